@@ -1,0 +1,56 @@
+#pragma once
+// The engine of one run: clock, routines, objects, scenes, input and event system, pictures,
+// component types and platform services, made current for the free functions of engine/.
+//
+// One frame, in order: (input already polled by the backend) advance the clock; run the due
+// fixed steps (each resumes its waiters); first frame steps of new components; pointer events
+// (clicks run handlers); frame steps; due seconds waiters; destroyed objects freed and a
+// requested scene load; then the backend draws.
+
+#include <memory>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Input.h"
+#include "engine/Picture.h"
+#include "engine/Platform.h"
+#include "engine/Routine.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+class Engine {
+ public:
+  explicit Engine(Platform platform = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// Runs one frame that lasted `delta` microseconds.
+  void frame(Micros delta);
+  /// The app gained or lost focus.
+  void focusChanged(bool hasFocus);
+  /// Set by Shell::quit stand-ins and the window's close button.
+  void requestQuit() { quitRequested_ = true; }
+  [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+
+  Clock clock;
+  RoutineScheduler routines;
+  World world;
+  Input input;
+  EventSystem events;
+  PictureLibrary pictureLibrary;
+  ComponentRegistry registry;
+  Platform platformServices;
+  SceneManager sceneManager{world, routines, registry};
+
+ private:
+  bool quitRequested_ = false;
+};
+
+/// The running engine.
+[[nodiscard]] Engine& engineInstance();
+
+}  // namespace engine

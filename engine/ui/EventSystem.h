@@ -1,0 +1,47 @@
+#pragma once
+// Routes the pointer to the controls: a press goes to the top-most pressable button (or field)
+// under the pointer, and an object marked as a blocker stops presses to whatever lies beneath.
+// A press that moves by the drag threshold or more becomes a drag: it clicks nothing and, over a
+// scroll view, scrolls it.
+
+#include "engine/Input.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+class World;
+class InputField;
+
+class EventSystem {
+ public:
+  /// Pixels a press may move and still be a click.
+  int pixelDragThreshold = 10;
+
+  /// Handles this frame's pointer happenings, keys and typing.
+  void process(World& world, const Input& input);
+
+  /// The object a press at `position` reaches: a button, field, scroll view or blocker, or null.
+  [[nodiscard]] Object* hitTest(const World& world, Vec2 position) const;
+  /// Whether a press at `position` would click this button (pressable, on top, not covered).
+  [[nodiscard]] bool wouldPress(const World& world, const Object& button) const;
+  /// Centre of an object's rectangle on screen.
+  [[nodiscard]] static Vec2 screenCentre(const Object& object);
+  [[nodiscard]] static bool contains(const Object& object, Vec2 position);
+
+  [[nodiscard]] InputField* focusedField() const;
+
+ private:
+  void down(World& world, Vec2 p);
+  void move(Vec2 p);
+  void up(World& world, Vec2 p);
+  Ref<Object> pressed_;
+  Ref<Object> scroll_;
+  Vec2 pressAt_, lastAt_;
+  bool dragging_ = false;
+  Ref<Object> focused_;
+};
+
+[[nodiscard]] EventSystem& eventSystem();
+void setCurrentEventSystem(EventSystem* system);
+
+}  // namespace engine
