@@ -11,6 +11,13 @@ void HeadlessRunner::frame(Micros delta) {
   engine_.frame(delta);
 }
 
+void HeadlessRunner::frameWith(const std::function<void(Input&)>& feed) {
+  engine_.input.beginFrame();
+  feed(engine_.input);
+  clock_.advance(kFixedStepMicros);
+  engine_.frame(kFixedStepMicros);
+}
+
 void HeadlessRunner::frames(int count) {
   for (int i = 0; i < count && !engine_.quitRequested(); ++i) frame();
 }

@@ -3,6 +3,7 @@
 // that moves with them, and stand-ins for the platform that record (for tests) or print one
 // line each (for scripted runs) what the app asked of them.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ class HeadlessRunner {
   /// One frame of one fixed step (0.02 s).
   void frame(Micros delta = kFixedStepMicros);
   void frames(int count);
+  /// One frame whose input `feed` gives (pointer happenings, keys, typing).
+  void frameWith(const std::function<void(Input&)>& feed);
   /// Frames of one fixed step until `s` seconds of game time have passed (rounded up).
   void seconds(double s);
   /// Moves only the monotonic clock (time away from the app).

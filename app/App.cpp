@@ -1,0 +1,27 @@
+#include "app/App.h"
+
+#include <filesystem>
+
+#include "core/CoreComponents.h"
+#include "simulator/SimulatorComponents.h"
+#include "table/TableComponents.h"
+#include "training/TrainingComponents.h"
+
+namespace app {
+
+std::string defaultScenesDirectory() { return BJT_SCENES_DIR; }
+
+void setUp(engine::Engine& engine, const std::string& scenesDir) {
+  registerCoreComponents(engine.registry);
+  registerTableComponents(engine.registry);
+  registerTrainingComponents(engine.registry);
+  registerSimulatorComponents(engine.registry);
+  if (!engine.platformServices.resources)
+    engine.platformServices.resources = std::make_shared<engine::FolderResources>(scenesDir);
+  for (const auto& scene : kScenes) {
+    const std::string file = scenesDir + "/" + scene.name + ".xml";
+    if (std::filesystem::exists(file)) engine.sceneManager.add(scene.buildIndex, scene.name, file);
+  }
+}
+
+}  // namespace app

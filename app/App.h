@@ -1,0 +1,27 @@
+#pragma once
+// Puts the app together on an engine: every controller type, every picture and clip made at
+// start-up, and the scenes by build index.
+
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace app {
+
+/// Build indexes and names of the scenes.
+struct SceneInfo {
+  int buildIndex;
+  const char* name;
+};
+inline constexpr SceneInfo kScenes[] = {
+    {0, "SceneStartMenu"},     {1, "SceneTrainingMenu"}, {2, "SceneSimulator"}, {3, "ScenePlayMode"},
+    {4, "SceneDeckCountdown"}, {5, "SceneKeepingCount"}, {6, "SceneBSDrill"}};
+
+/// The folder of scene files and resources the program was built with.
+[[nodiscard]] std::string defaultScenesDirectory();
+
+/// Registers controllers, pictures and the scenes whose files exist in `scenesDir`; text
+/// resources are read from there too.
+void setUp(engine::Engine& engine, const std::string& scenesDir);
+
+}  // namespace app

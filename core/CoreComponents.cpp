@@ -1,0 +1,3 @@
+#include "core/CoreComponents.h"
+
+void registerCoreComponents(engine::ComponentRegistry& /*registry*/) {}

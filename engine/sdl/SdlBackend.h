@@ -1,0 +1,58 @@
+#pragma once
+// The desktop backend on SDL2: the window and its frame loop, input, drawing of the scene
+// (pictures made from their shape lists, texts in the DejaVu fonts), overlapping one-shot
+// sounds, the clipboard and the system's URL opener. Under SDL's dummy video driver the same
+// renderer draws into an offscreen surface, so screenshots need no display.
+//
+// This is the only part of the program that includes SDL.
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace engine::sdl {
+
+struct Options {
+  /// Offscreen under the dummy video driver, with a 2560 x 1440 screen and no audio device.
+  bool headless = false;
+  int width = 1280, height = 720;
+  std::string title = "Blackjack Trelvana";
+  /// Folder of the DejaVu TrueType fonts.
+  std::string fontDirectory = "/usr/share/fonts/truetype/dejavu";
+};
+
+class Backend {
+ public:
+  /// Opens the window (or the offscreen surface) and tells the engine the screen's size and density.
+  Backend(Engine& engine, Options options);
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  /// Reads pending events into the engine's input; call after input.beginFrame().
+  /// Returns false once the window has been closed.
+  bool pollEvents();
+  /// Draws the scene to the window or the offscreen surface.
+  void draw();
+  /// Draws the scene and writes it to a PNG file.
+  bool screenshot(const std::string& pngPath);
+  /// The window's loop: poll, frame, draw, at most 60 frames a second, until quit.
+  void runLoop();
+
+  /// Overlapping one-shots through SDL_mixer (silent when no audio device opens).
+  [[nodiscard]] std::shared_ptr<AudioOut> audioOut();
+  /// Links through the system's URL opener; the share sheet puts the text on the clipboard and
+  /// shows a short notice; quit ends the loop.
+  [[nodiscard]] std::shared_ptr<Shell> desktopShell();
+
+  /// The per-user folder for the app's data, from SDL ("" when it has none).
+  [[nodiscard]] static std::string userDataDirectory();
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl

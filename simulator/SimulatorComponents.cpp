@@ -1,0 +1,3 @@
+#include "simulator/SimulatorComponents.h"
+
+void registerSimulatorComponents(engine::ComponentRegistry& /*registry*/) {}

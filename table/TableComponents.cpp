@@ -1,0 +1,3 @@
+#include "table/TableComponents.h"
+
+void registerTableComponents(engine::ComponentRegistry& /*registry*/) {}

@@ -1,0 +1,3 @@
+#include "training/TrainingComponents.h"
+
+void registerTrainingComponents(engine::ComponentRegistry& /*registry*/) {}
