@@ -1,31 +1,288 @@
-// Placeholder until the SDL renderer lands: satisfies the interface without a window.
 #include "engine/sdl/SdlBackend.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+
+#include "engine/Log.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlShell.h"
+
 namespace engine::sdl {
+namespace {
+constexpr int kHeadlessWidth = 2560, kHeadlessHeight = 1440;
+constexpr Micros kFrameMicros = 1000000 / 60;
+}  // namespace
 
 struct Backend::Impl {
   Engine& engine;
   Options options;
+  bool sdlUp = false, ttfUp = false;
+  SDL_Window* window = nullptr;
+  SDL_Surface* offscreen = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<FontLibrary> fonts;
+  std::unique_ptr<SceneRenderer> scene;
+  std::shared_ptr<SdlAudio> audio;
+  std::shared_ptr<SdlShell> shell;
+  bool windowOpen = true;
+  SDL_FingerID finger = 0;
+  bool fingerDown = false;
+
+  Impl(Engine& e, Options o) : engine(e), options(std::move(o)) {}
+  ~Impl();
+  void start();
+  void updateScreenSize();
+  [[nodiscard]] Vec2 fromWindow(float x, float y) const;
+  void handle(const SDL_Event& e);
+  void render();
 };
 
-Backend::Backend(Engine& engine, Options options)
-    : impl_(std::make_unique<Impl>(Impl{engine, std::move(options)})) {
+void Backend::Impl::start() {
   auto& info = engine.platformServices.info;
-  if (impl_->options.headless) {
-    info.screenWidth = 2560;
-    info.screenHeight = 1440;
+  if (options.headless) {
+    // Offscreen drawing needs no display; "unless already set" lets a developer pick one.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    info.screenWidth = kHeadlessWidth;
+    info.screenHeight = kHeadlessHeight;
+    info.screenDpi = 0;
   } else {
-    info.screenWidth = impl_->options.width;
-    info.screenHeight = impl_->options.height;
+    info.screenWidth = options.width;
+    info.screenHeight = options.height;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    log::error(std::string("Cannot start SDL: ") + SDL_GetError());
+    windowOpen = false;
+    return;
+  }
+  sdlUp = true;
+  ttfUp = TTF_Init() == 0;
+  if (!ttfUp) log::error(std::string("Cannot start SDL_ttf: texts are not drawn (") + TTF_GetError() + ")");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  if (options.headless) {
+    offscreen =
+        SDL_CreateRGBSurfaceWithFormat(0, kHeadlessWidth, kHeadlessHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = offscreen ? SDL_CreateSoftwareRenderer(offscreen) : nullptr;
+  } else {
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+      log::error(std::string("Cannot open the window: ") + SDL_GetError());
+      windowOpen = false;
+      return;
+    }
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    float dpi = 0;
+    const int display = SDL_GetWindowDisplayIndex(window);
+    info.screenDpi = display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 ? dpi : 0;
+  }
+  if (!renderer) {
+    log::error(std::string("Cannot draw: ") + SDL_GetError());
+    windowOpen = !options.headless && window;
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  updateScreenSize();
+  fonts = std::make_unique<FontLibrary>(options.fontDirectory);
+  scene = std::make_unique<SceneRenderer>(renderer, *fonts);
+}
+
+Backend::Impl::~Impl() {
+  if (shell) shell->detach();
+  if (audio) audio->close();
+  scene.reset();
+  fonts.reset();
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (offscreen) SDL_FreeSurface(offscreen);
+  if (window) SDL_DestroyWindow(window);
+  if (ttfUp) TTF_Quit();
+  if (sdlUp) SDL_Quit();
+}
+
+void Backend::Impl::updateScreenSize() {
+  if (!renderer || options.headless) return;
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+  engine.platformServices.info.screenWidth = w;
+  engine.platformServices.info.screenHeight = h;
+}
+
+// Window points to world pixels: the drawing may have more pixels than the window has points,
+// and the world's y runs up from the bottom.
+Vec2 Backend::Impl::fromWindow(float x, float y) const {
+  const auto& info = engine.platformServices.info;
+  float sx = 1, sy = 1;
+  if (window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w > 0 && h > 0) {
+      sx = static_cast<float>(info.screenWidth) / static_cast<float>(w);
+      sy = static_cast<float>(info.screenHeight) / static_cast<float>(h);
+    }
+  }
+  return {x * sx, static_cast<float>(info.screenHeight) - y * sy};
+}
+
+void Backend::Impl::handle(const SDL_Event& e) {
+  Input& in = engine.input;
+  const auto& info = engine.platformServices.info;
+  switch (e.type) {
+    case SDL_QUIT:
+      windowOpen = false;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.focusChanged(true);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.focusChanged(false);
+      break;
+    case SDL_KEYDOWN: {
+      const SDL_Keycode key = e.key.keysym.sym;
+      // Held keys repeat only for deleting; a repeated back would leave several screens at once.
+      if (e.key.repeat && key != SDLK_BACKSPACE) break;
+      if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) in.pressKey(Key::Back);
+      if (key == SDLK_RETURN || key == SDLK_KP_ENTER) in.pressKey(Key::Enter);
+      if (key == SDLK_BACKSPACE) in.pressKey(Key::Backspace);
+      if (key == SDLK_TAB) in.pressKey(Key::Tab);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      in.typeText(e.text.text);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      // Touches arrive as finger events of their own.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (e.type == SDL_MOUSEBUTTONDOWN)
+        in.pointerDown(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      else
+        in.pointerUp(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      in.pointerMove(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      in.wheel(e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // The first finger down is the pointer until it lifts.
+      const Vec2 p{e.tfinger.x * static_cast<float>(info.screenWidth),
+                   (1 - e.tfinger.y) * static_cast<float>(info.screenHeight)};
+      if (e.type == SDL_FINGERDOWN && !fingerDown) {
+        fingerDown = true;
+        finger = e.tfinger.fingerId;
+        in.pointerDown(p);
+      } else if (fingerDown && e.tfinger.fingerId == finger) {
+        if (e.type == SDL_FINGERMOTION) {
+          in.pointerMove(p);
+        } else if (e.type == SDL_FINGERUP) {
+          fingerDown = false;
+          in.pointerUp(p);
+        }
+      }
+      break;
+    }
+    default:
+      break;
   }
 }
+
+void Backend::Impl::render() {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const auto& info = engine.platformServices.info;
+  if (scene) scene->draw(engine.world, engine.pictureLibrary, info.screenWidth, info.screenHeight);
+}
+
+Backend::Backend(Engine& engine, Options options)
+    : impl_(std::make_unique<Impl>(engine, std::move(options))) {
+  impl_->start();
+}
+
 Backend::~Backend() = default;
-bool Backend::pollEvents() { return true; }
-void Backend::draw() {}
-bool Backend::screenshot(const std::string&) { return false; }
-void Backend::runLoop() {}
-std::shared_ptr<AudioOut> Backend::audioOut() { return nullptr; }
-std::shared_ptr<Shell> Backend::desktopShell() { return nullptr; }
-std::string Backend::userDataDirectory() { return ""; }
+
+bool Backend::pollEvents() {
+  if (!impl_->sdlUp) return false;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) impl_->handle(e);
+  return impl_->windowOpen;
+}
+
+void Backend::draw() {
+  if (!impl_->renderer) return;
+  impl_->render();
+  SDL_RenderPresent(impl_->renderer);
+}
+
+bool Backend::screenshot(const std::string& pngPath) {
+  Impl& m = *impl_;
+  if (!m.renderer) return false;
+  m.render();
+  bool saved = false;
+  if (m.offscreen) {
+    saved = IMG_SavePNG(m.offscreen, pngPath.c_str()) == 0;
+  } else {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m.renderer, &w, &h);
+    if (SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+      saved = SDL_RenderReadPixels(m.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                   shot->pitch) == 0 &&
+              IMG_SavePNG(shot, pngPath.c_str()) == 0;
+      SDL_FreeSurface(shot);
+    }
+  }
+  if (!saved) log::error("Cannot write the screenshot " + pngPath + ": " + SDL_GetError());
+  SDL_RenderPresent(m.renderer);
+  return saved;
+}
+
+void Backend::runLoop() {
+  Impl& m = *impl_;
+  Engine& engine = m.engine;
+  const double ticksPerMicro = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
+  auto nowMicros = [ticksPerMicro] {
+    return static_cast<Micros>(static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerMicro);
+  };
+  Micros last = nowMicros() - kFrameMicros;
+  while (!engine.quitRequested()) {
+    const Micros begun = nowMicros();
+    engine.input.beginFrame();
+    if (!pollEvents()) break;
+    engine.frame(begun - last);
+    last = begun;
+    if (engine.quitRequested()) break;
+    draw();
+    const Micros spent = nowMicros() - begun;
+    if (spent < kFrameMicros) SDL_Delay(static_cast<Uint32>((kFrameMicros - spent + 999) / 1000));
+  }
+}
+
+std::shared_ptr<AudioOut> Backend::audioOut() {
+  if (!impl_->audio) impl_->audio = std::make_shared<SdlAudio>(impl_->sdlUp && !impl_->options.headless);
+  return impl_->audio;
+}
+
+std::shared_ptr<Shell> Backend::desktopShell() {
+  if (!impl_->shell) impl_->shell = std::make_shared<SdlShell>(impl_->engine);
+  return impl_->shell;
+}
+
+std::string Backend::userDataDirectory() {
+  char* path = SDL_GetPrefPath("Trelvana", "BlackjackTrelvana");
+  if (!path) return "";
+  std::string out = path;
+  SDL_free(path);
+  while (out.size() > 1 && (out.back() == '/' || out.back() == '\\')) out.pop_back();
+  return out;
+}
 
 }  // namespace engine::sdl

@@ -1,0 +1,84 @@
+#include "engine/sdl/FontLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
+
+namespace engine::sdl {
+namespace {
+const char* fileName(Font face) {
+  switch (face) {
+    case Font::Sans:
+      return "DejaVuSans.ttf";
+    case Font::SansBold:
+      return "DejaVuSans-Bold.ttf";
+    case Font::Mono:
+      return "DejaVuSansMono.ttf";
+    case Font::Serif:
+      return "DejaVuSerif.ttf";
+    case Font::SerifBold:
+      return "DejaVuSerif-Bold.ttf";
+  }
+  return "DejaVuSans.ttf";
+}
+}  // namespace
+
+FontLibrary::FontLibrary(std::string directory, std::size_t maxOpen)
+    : directory_(std::move(directory)), maxOpen_(std::max<std::size_t>(maxOpen, 1)) {}
+
+FontLibrary::~FontLibrary() {
+  for (auto& [key, open] : open_) TTF_CloseFont(open.font);
+}
+
+const std::vector<std::uint8_t>* FontLibrary::fileOf(Font face) {
+  if (auto it = files_.find(face); it != files_.end()) return &it->second;
+  if (missing_[face]) return nullptr;
+  const std::string path = directory_ + "/" + fileName(face);
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) bytes.clear();
+  if (bytes.empty()) {
+    log::error("Cannot read the font " + path + ": texts in it are not drawn");
+    missing_[face] = true;
+    return nullptr;
+  }
+  return &(files_[face] = std::move(bytes));
+}
+
+TTF_Font* FontLibrary::font(Font face, int pixelSize) {
+  const Key key{face, std::clamp(pixelSize, 1, 2000)};
+  if (auto it = open_.find(key); it != open_.end()) {
+    recent_.splice(recent_.begin(), recent_, it->second.use);
+    return it->second.font;
+  }
+  const auto* file = fileOf(face);
+  if (!file) return nullptr;
+  // The bytes outlive the font, so the stream can read them in place.
+  SDL_RWops* rw = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
+  TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, key.size) : nullptr;
+  if (!f) {
+    log::error(std::string("Cannot open the font ") + fileName(face) + ": " + TTF_GetError());
+    return nullptr;
+  }
+  if (open_.size() >= maxOpen_) {
+    const Key oldest = recent_.back();
+    recent_.pop_back();
+    TTF_CloseFont(open_[oldest].font);
+    open_.erase(oldest);
+  }
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  int cap = TTF_FontAscent(f) * 7 / 10;
+  if (TTF_GlyphMetrics(f, 'H', &minx, &maxx, &miny, &maxy, &advance) == 0) cap = maxy;
+  recent_.push_front(key);
+  open_[key] = Open{f, cap, recent_.begin()};
+  return f;
+}
+
+int FontLibrary::capHeight(Font face, int pixelSize) {
+  if (!font(face, pixelSize)) return 0;
+  return open_[Key{face, std::clamp(pixelSize, 1, 2000)}].capHeight;
+}
+
+}  // namespace engine::sdl

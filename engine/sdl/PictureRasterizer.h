@@ -1,0 +1,44 @@
+#pragma once
+// Paints a picture's shape list into pixels at a chosen scale, with smooth edges: every edge
+// pixel is covered in proportion to how far its centre lies inside the shape. Shapes are laid
+// on in order, each over the ones before.
+//
+// How the shapes read (coordinates in the picture's own pixels, origin top-left, y down):
+// a ring's radius is the middle of its band; a radial gradient fills the disc of its radius,
+// inner colour at the centre to outer colour at the rim; a text is centred vertically on its y
+// by the height of its capitals, so rows of texts share a baseline, and may hold line breaks.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Picture.h"
+
+namespace engine::sdl {
+
+class FontLibrary;
+
+/// Pixels with straight (not premultiplied) alpha, 0xAARRGGBB, row by row from the top.
+struct RasterImage {
+  int width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  [[nodiscard]] std::uint32_t at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * width + x];
+  }
+};
+
+class PictureRasterizer {
+ public:
+  /// Text shapes are written with `fonts`; without fonts they are left out.
+  explicit PictureRasterizer(FontLibrary* fonts) : fonts_(fonts) {}
+
+  /// The picture at `scale` pixels per picture pixel (at least 1 x 1, at most 4096 on a side).
+  [[nodiscard]] RasterImage rasterize(const PictureSpec& spec, float scale) const;
+
+  /// The largest side a picture is painted at.
+  static constexpr int kMaxSide = 4096;
+
+ private:
+  FontLibrary* fonts_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,222 @@
+#include "engine/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/Picture.h"
+#include "engine/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+
+namespace engine::sdl {
+namespace {
+std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+void tint(SDL_Texture* texture, Color c) {
+  SDL_SetTextureColorMod(texture, byte(c.r), byte(c.g), byte(c.b));
+  SDL_SetTextureAlphaMod(texture, byte(c.a));
+}
+
+class Fingerprint {
+ public:
+  void add(const void* data, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < n; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
+  }
+  void add(float v) { add(&v, sizeof v); }
+  void add(int v) { add(&v, sizeof v); }
+  void add(Color c) {
+    for (float v : {c.r, c.g, c.b, c.a}) add(v);
+  }
+  [[nodiscard]] std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ull;
+};
+
+// Pictures may be registered again under the same name (charts that follow the rules), so
+// textures are checked against what the library holds now.
+std::uint64_t fingerprintOf(const PictureSpec& spec) {
+  Fingerprint f;
+  f.add(spec.width);
+  f.add(spec.height);
+  for (const Shape& s : spec.shapes) {
+    f.add(static_cast<int>(s.kind));
+    f.add(s.color);
+    f.add(s.color2);
+    for (float v : {s.x, s.y, s.w, s.h, s.radius, s.size}) f.add(v);
+    for (Vec2 p : s.points) f.add(p.x), f.add(p.y);
+    f.add(s.text.data(), s.text.size());
+    f.add(static_cast<int>(s.font));
+    f.add(s.align);
+  }
+  return f.value();
+}
+
+SDL_Texture* textureOf(SDL_Renderer* renderer, const RasterImage& image) {
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(image.pixels.data()), image.width,
+                                         image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+SDL_RendererFlip flipOf(Vec3 scale) {
+  int flip = SDL_FLIP_NONE;
+  if (scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+  return static_cast<SDL_RendererFlip>(flip);
+}
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), rasterizer_(&fonts), texts_(renderer, fonts) {
+  RasterImage plain;
+  plain.width = plain.height = 4;
+  plain.pixels.assign(16, 0xffffffffu);
+  white_ = textureOf(renderer_, plain);
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [name, painted] : painted_)
+    for (auto& [scale, texture] : painted.byScale)
+      if (texture) SDL_DestroyTexture(texture);
+  if (white_) SDL_DestroyTexture(white_);
+}
+
+std::size_t SceneRenderer::pictureTextureCount() const {
+  std::size_t n = 0;
+  for (const auto& [name, painted] : painted_) n += painted.byScale.size();
+  return n;
+}
+
+void SceneRenderer::draw(const World& world, const PictureLibrary& library, int width, int height) {
+  ++frame_;
+  library_ = &library;
+  height_ = height;
+  clips_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  (void)width;
+  for (Object* root : world.roots()) drawObject(*root);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneRenderer::drawObject(const Object& o) {
+  if (!o.alive() || !o.activeSelf() || o.isTemplate()) return;
+  if (const Image* image = o.get<Image>(); image && image->enabled()) drawImage(o, *image);
+  if (const Text* text = o.get<Text>(); text && text->enabled()) drawText(o, *text);
+  if (o.children().empty()) return;
+  const ScrollView* view = o.get<ScrollView>();
+  if (view && view->enabled()) {
+    const Vec3 p = o.position(), s = o.lossyScale();
+    const float w = std::fabs(o.size.x * s.x), h = std::fabs(o.size.y * s.y);
+    SDL_Rect own{static_cast<int>(std::lround(p.x - w / 2)),
+                 static_cast<int>(std::lround(static_cast<float>(height_) - p.y - h / 2)),
+                 static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))};
+    SDL_Rect clip = own;
+    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &own, &clip)) return;
+    if (clip.w <= 0 || clip.h <= 0) return;
+    clips_.push_back(clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    for (const Object* child : o.children()) drawObject(*child);
+    clips_.pop_back();
+    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
+    return;
+  }
+  for (const Object* child : o.children()) drawObject(*child);
+}
+
+void SceneRenderer::drawImage(const Object& o, const Image& image) {
+  const Vec3 s = o.lossyScale();
+  float w = std::fabs(o.size.x * s.x), h = std::fabs(o.size.y * s.y);
+  if (!(w > 0 && h > 0) || !(image.color.a > 0)) return;
+  Color color = image.color;
+  SDL_Texture* texture = white_;
+  if (!image.picture.empty()) {
+    const PictureSpec* spec = library_->get(image.picture);
+    if (!spec) {
+      if (reportedUnknown_.insert(image.picture).second)
+        log::warning("No picture named '" + image.picture + "': drawn as a magenta box");
+      color = {1, 0, 1, 1};
+    } else {
+      if (image.preserveAspect && spec->width > 0 && spec->height > 0) {
+        const float aspect = static_cast<float>(spec->width) / static_cast<float>(spec->height);
+        if (w / h > aspect)
+          w = h * aspect;
+        else
+          h = w / aspect;
+      }
+      texture = pictureTexture(image.picture, w, h);
+    }
+  }
+  if (!texture) return;
+  const Vec3 p = o.position();
+  const SDL_FRect dst{p.x - w / 2, static_cast<float>(height_) - p.y - h / 2, w, h};
+  tint(texture, color);
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -o.rotation().degrees, nullptr, flipOf(s));
+}
+
+void SceneRenderer::drawText(const Object& o, const Text& text) {
+  if (text.text.empty() || !(text.color.a > 0)) return;
+  const Vec3 s = o.lossyScale();
+  const int size = static_cast<int>(std::lround(text.fontSize * std::fabs(s.y)));
+  if (size < 1) return;
+  const float boxW = std::fabs(o.size.x * s.x), boxH = std::fabs(o.size.y * s.y);
+  TextRenderer::Request request;
+  request.text = text.text;
+  request.font = text.monospace ? Font::Mono : text.bold ? Font::SansBold : Font::Sans;
+  request.pixelSize = size;
+  request.wrapWidth = boxW > 0 ? static_cast<int>(std::lround(boxW)) : 0;
+  request.fitHeight = text.bestFit && boxH > 0 ? static_cast<int>(std::lround(boxH)) : 0;
+  request.align = text.align == HAlign::Left ? -1 : text.align == HAlign::Right ? 1 : 0;
+  const TextRenderer::Rendered* r = texts_.render(request);
+  if (!r) return;
+  const float bw = static_cast<float>(r->width), bh = static_cast<float>(r->height);
+  // The block's corner relative to the object's centre, y down, before any mirroring.
+  float left = text.align == HAlign::Left ? -boxW / 2 : text.align == HAlign::Right ? boxW / 2 - bw : -bw / 2;
+  float top = text.valign == VAlign::Top      ? -boxH / 2
+              : text.valign == VAlign::Bottom ? boxH / 2 - bh
+                                              : -bh / 2;
+  if (s.x < 0) left = -(left + bw);
+  if (s.y < 0) top = -(top + bh);
+  const Vec3 p = o.position();
+  const SDL_FRect dst{p.x + left, static_cast<float>(height_) - p.y + top, bw, bh};
+  const SDL_FPoint pivot{-left, -top};
+  tint(r->texture, text.color);
+  SDL_RenderCopyExF(renderer_, r->texture, nullptr, &dst, -o.rotation().degrees, &pivot, flipOf(s));
+}
+
+SDL_Texture* SceneRenderer::pictureTexture(const std::string& name, float w, float h) {
+  const PictureSpec* spec = library_->get(name);
+  if (!spec || spec->width <= 0 || spec->height <= 0) return nullptr;
+  Painted& painted = painted_[name];
+  if (painted.checkedInFrame != frame_) {
+    painted.checkedInFrame = frame_;
+    const std::uint64_t fingerprint = fingerprintOf(*spec);
+    if (fingerprint != painted.fingerprint) {
+      for (auto& [scale, texture] : painted.byScale)
+        if (texture) SDL_DestroyTexture(texture);
+      painted.byScale.clear();
+      painted.fingerprint = fingerprint;
+    }
+  }
+  const float needed = std::max(w / static_cast<float>(spec->width), h / static_cast<float>(spec->height));
+  const int power = std::clamp(static_cast<int>(std::ceil(std::log2(needed) - 1e-3f)), -6, 1);
+  if (auto it = painted.byScale.find(power); it != painted.byScale.end()) return it->second;
+  SDL_Texture* texture = textureOf(renderer_, rasterizer_.rasterize(*spec, std::ldexp(1.0f, power)));
+  // A failure is kept too, so that it is reported once and not tried again every frame.
+  if (!texture) log::error("Cannot make a texture for the picture '" + name + "': " + SDL_GetError());
+  painted.byScale[power] = texture;
+  return texture;
+}
+
+}  // namespace engine::sdl

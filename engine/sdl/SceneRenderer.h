@@ -1,0 +1,72 @@
+#pragma once
+// Draws the scene: every live, active object that is not a template, roots in the world's order
+// and children after their parent in order, so later ones lie on top. An object shows its image
+// (a picture from the library stretched over its rectangle, tinted) and then its text; a scroll
+// view shows its children only inside its own rectangle.
+//
+// Pictures are painted from their shape lists the first time they are drawn, at the power-of-two
+// scale nearest above the size they are shown at (at most twice their own size), so that
+// filtering never shrinks a texture by more than half and the edges stay smooth.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/PictureRasterizer.h"
+#include "engine/sdl/TextRenderer.h"
+
+namespace engine {
+class Object;
+class World;
+class Image;
+class Text;
+class PictureLibrary;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class FontLibrary;
+
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  /// Draws the world onto a screen of `width` x `height` pixels, pictures from `library`.
+  void draw(const World& world, const PictureLibrary& library, int width, int height);
+
+  /// Textures painted so far, over all pictures and scales (for tests and tuning).
+  [[nodiscard]] std::size_t pictureTextureCount() const;
+
+ private:
+  struct Painted {
+    std::uint64_t fingerprint = 0;
+    std::uint64_t checkedInFrame = 0;
+    std::map<int, SDL_Texture*> byScale;  // key: power of two of the scale
+  };
+  void drawObject(const Object& object);
+  void drawImage(const Object& object, const Image& image);
+  void drawText(const Object& object, const Text& text);
+  /// The picture's texture for a rectangle of `w` x `h` pixels; null for an unknown name.
+  SDL_Texture* pictureTexture(const std::string& name, float w, float h);
+
+  SDL_Renderer* renderer_;
+  PictureRasterizer rasterizer_;
+  TextRenderer texts_;
+  SDL_Texture* white_ = nullptr;
+  std::map<std::string, Painted> painted_;
+  std::set<std::string> reportedUnknown_;
+  std::vector<SDL_Rect> clips_;
+  const PictureLibrary* library_ = nullptr;
+  int height_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl
