@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/AppPictures.h"
 #include "core/CoreComponents.h"
 #include "simulator/SimulatorComponents.h"
 #include "table/TableComponents.h"
@@ -12,6 +13,7 @@ namespace app {
 std::string defaultScenesDirectory() { return BJT_SCENES_DIR; }
 
 void setUp(engine::Engine& engine, const std::string& scenesDir) {
+  registerAppPictures(engine.pictureLibrary);
   registerCoreComponents(engine.registry);
   registerTableComponents(engine.registry);
   registerTrainingComponents(engine.registry);
