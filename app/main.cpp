@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "engine/DesktopRewardedVideo.h"
 #include "engine/Headless.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
     services.ads = std::make_shared<engine::ScriptedRewardedVideo>(&std::cout);
   } else {
     services.shell = backend.desktopShell();
-    services.ads = std::make_shared<engine::ScriptedRewardedVideo>();
+    services.ads = std::make_shared<engine::DesktopRewardedVideo>();
   }
   if (!services.audio) services.audio = std::make_shared<engine::RecordingAudio>();
 

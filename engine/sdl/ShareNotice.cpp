@@ -14,7 +14,7 @@ constexpr const char* kBoxPicture = "engine_share_notice";
 Ref<Object> ShareNotice::show(World& world, const std::string& text, double seconds) {
   while (Object* old = world.findAny(kObjectName)) world.destroy(old);
   if (!pictures().has(kBoxPicture))
-    pictures().add(kBoxPicture, PictureSpec{200, 100, {}}.roundedRect(0, 0, 200, 100, 34, kWhite));
+    pictures().add(kBoxPicture, PictureSpec{1700, 150, {}}.roundedRect(0, 0, 1700, 150, 40, kWhite));
   // A root made now is drawn after the scene's objects, so the notice lies on top.
   Object* root = world.create(kObjectName);
   root->add<ScreenCanvas>();
