@@ -1,5 +1,7 @@
 #include "engine/sdl/FontLibrary.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -26,10 +28,15 @@ const char* fileName(Font face) {
 }  // namespace
 
 FontLibrary::FontLibrary(std::string directory, std::size_t maxOpen)
-    : directory_(std::move(directory)), maxOpen_(std::max<std::size_t>(maxOpen, 1)) {}
+    : directory_(std::move(directory)), maxOpen_(std::max<std::size_t>(maxOpen, 1)) {
+  started_ = TTF_Init() == 0;
+  if (!started_)
+    log::error(std::string("Cannot start SDL_ttf: texts are not drawn (") + TTF_GetError() + ")");
+}
 
 FontLibrary::~FontLibrary() {
   for (auto& [key, open] : open_) TTF_CloseFont(open.font);
+  if (started_) TTF_Quit();
 }
 
 const std::vector<std::uint8_t>* FontLibrary::fileOf(Font face) {
@@ -48,6 +55,7 @@ const std::vector<std::uint8_t>* FontLibrary::fileOf(Font face) {
 }
 
 TTF_Font* FontLibrary::font(Font face, int pixelSize) {
+  if (!started_) return nullptr;
   const Key key{face, std::clamp(pixelSize, 1, 2000)};
   if (auto it = open_.find(key); it != open_.end()) {
     recent_.splice(recent_.begin(), recent_, it->second.use);

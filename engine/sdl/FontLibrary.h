@@ -1,9 +1,7 @@
 #pragma once
 // The DejaVu faces the game writes with, opened at whole pixel sizes on demand. Each file is
 // read once into memory; the opened sizes are kept in a small bounded cache, since animations
-// and best-fit texts ask for many sizes.
-
-#include <SDL_ttf.h>
+// and best-fit texts ask for many sizes. It keeps SDL_ttf started while it lives.
 
 #include <cstdint>
 #include <list>
@@ -12,6 +10,9 @@
 #include <vector>
 
 #include "engine/Picture.h"
+
+// As SDL_ttf declares it, so that users of the library need not see SDL.
+using TTF_Font = struct _TTF_Font;
 
 namespace engine::sdl {
 
@@ -41,6 +42,7 @@ class FontLibrary {
   };
   const std::vector<std::uint8_t>* fileOf(Font face);
 
+  bool started_ = false;
   std::string directory_;
   std::size_t maxOpen_;
   std::map<Font, std::vector<std::uint8_t>> files_;

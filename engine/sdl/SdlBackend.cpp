@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <cstdlib>
 
@@ -21,7 +20,7 @@ constexpr Micros kFrameMicros = 1000000 / 60;
 struct Backend::Impl {
   Engine& engine;
   Options options;
-  bool sdlUp = false, ttfUp = false;
+  bool sdlUp = false;
   SDL_Window* window = nullptr;
   SDL_Surface* offscreen = nullptr;
   SDL_Renderer* renderer = nullptr;
@@ -60,8 +59,6 @@ void Backend::Impl::start() {
     return;
   }
   sdlUp = true;
-  ttfUp = TTF_Init() == 0;
-  if (!ttfUp) log::error(std::string("Cannot start SDL_ttf: texts are not drawn (") + TTF_GetError() + ")");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   if (options.headless) {
@@ -101,7 +98,6 @@ Backend::Impl::~Impl() {
   if (renderer) SDL_DestroyRenderer(renderer);
   if (offscreen) SDL_FreeSurface(offscreen);
   if (window) SDL_DestroyWindow(window);
-  if (ttfUp) TTF_Quit();
   if (sdlUp) SDL_Quit();
 }
 

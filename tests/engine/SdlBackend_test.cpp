@@ -1,0 +1,192 @@
+#include "engine/sdl/SdlBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/World.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/sdl/SdlShell.h"
+#include "engine/sdl/ShareNotice.h"
+#include "support/EngineFixture.h"
+
+namespace {
+using engine::sdl::RasterImage;
+
+// A red square whose top-left quarter is blue, and a white bar whose right end is blue: they
+// show which way up, which way round and which way turned a picture lands on the screen.
+engine::PictureSpec marked() {
+  engine::PictureSpec p{100, 100, {}};
+  return p.rect(0, 0, 100, 100, {1, 0, 0, 1}).rect(0, 0, 50, 50, {0, 0, 1, 1});
+}
+engine::PictureSpec bar() {
+  engine::PictureSpec p{200, 50, {}};
+  return p.rect(0, 0, 200, 50, {1, 1, 1, 1}).rect(150, 0, 50, 50, {0, 0, 1, 1});
+}
+
+// Object centres in world pixels are the canvas centre (1280, 720) plus x, y.
+const char* kScene = R"(<scene name="Check" width="2560" height="1440">
+  <object name="Canvas" canvas="true">
+    <object name="Marked" x="-800" y="300" w="200" h="200"><image picture="marked"/></object>
+    <object name="Mirrored" x="-400" y="300" w="200" h="200" sx="-1"><image picture="marked"/></object>
+    <object name="Plain" x="0" y="300" w="200" h="200"><image picture="" color="0,1,0,1"/></object>
+    <object name="Tinted" x="400" y="300" w="200" h="200"><image picture="marked" color="0.5,1,1,1"/></object>
+    <object name="Unknown" x="800" y="300" w="200" h="200"><image picture="nope"/></object>
+    <object name="Hidden" x="-800" y="-300" w="200" h="200" active="false"><image picture=""/></object>
+    <object name="Turned" x="-400" y="-300" w="400" h="100" rotation="90"><image picture="bar"/></object>
+    <object name="Label" x="400" y="-300" w="800" h="200"><text size="120" color="1,1,1,1">Hello</text></object>
+    <object name="Fitted" x="0" y="-550" w="400" h="100">
+      <text size="200" bestFit="true" color="1,1,1,1">A long label that must shrink</text>
+    </object>
+    <object name="View" x="800" y="-300" w="300" h="200">
+      <scroll/>
+      <object name="Content"><object name="Item" w="300" h="600"><image picture="" color="1,1,0,1"/></object></object>
+    </object>
+  </object>
+</scene>)";
+
+class SdlBackendTest : public testing_support::EngineFixture {
+ protected:
+  SdlBackendTest() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::filesystem::create_directories(dir);
+    engine->pictureLibrary.add("marked", marked());
+    engine->pictureLibrary.add("bar", bar());
+  }
+
+  RasterImage shoot(engine::sdl::Backend& backend, const std::string& name) {
+    const std::string path = dir + "/" + name;
+    std::filesystem::remove(path);
+    EXPECT_TRUE(backend.screenshot(path));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    return engine::sdl::readPng(path);
+  }
+
+  /// The colour (0xRRGGBB) at a world point of a 1440-pixel-high screen.
+  static unsigned colourAt(const RasterImage& image, float x, float y) {
+    return image.at(static_cast<int>(x), image.height - 1 - static_cast<int>(y)) & 0xffffffu;
+  }
+
+  const std::string dir = std::string(BJT_TEST_OUTPUT_DIR) + "/sdl";
+};
+
+TEST_F(SdlBackendTest, AScreenshotShowsPicturesTheRightWayUpRoundAndTurned) {
+  engine::sdl::Backend backend(*engine, {.headless = true});
+  EXPECT_EQ(engine->platformServices.info.screenWidth, 2560);
+  EXPECT_EQ(engine->platformServices.info.screenHeight, 1440);
+  ASSERT_TRUE(loadSceneText(kScene));
+  run->frame();
+  backend.draw();
+  const RasterImage shot = shoot(backend, "scene.png");
+  ASSERT_EQ(shot.width, 2560);
+  ASSERT_EQ(shot.height, 1440);
+
+  struct Case {
+    const char* what;
+    float x, y;
+    unsigned colour;
+  };
+  const Case cases[] = {
+      {"top-left quarter of the picture", 430, 1070, 0x0000ff},
+      {"bottom-right quarter", 530, 970, 0xff0000},
+      {"mirrored: the blue quarter at the top right", 930, 1070, 0x0000ff},
+      {"mirrored: red at the top left", 830, 1070, 0xff0000},
+      {"no picture: a plain rectangle", 1280, 1020, 0x00ff00},
+      {"tinted by its colour", 1730, 970, 0x800000},
+      {"an unknown picture is magenta", 2080, 1020, 0xff00ff},
+      {"an inactive object is not drawn", 480, 420, 0x000000},
+      {"turned a quarter counter-clockwise: the blue end on top", 880, 570, 0x0000ff},
+      {"turned: the white end below", 880, 270, 0xffffff},
+      {"turned: nothing to the side", 1030, 420, 0x000000},
+      {"inside the scroll view", 2080, 420, 0xffff00},
+      {"the scroll view's content is clipped to it", 2080, 290, 0x000000},
+  };
+  for (const Case& c : cases) EXPECT_EQ(colourAt(shot, c.x, c.y), c.colour) << c.what;
+
+  int ink = 0, stray = 0;
+  for (int y = 320; y < 520; ++y)
+    for (int x = 1280; x < 2080; ++x) {
+      if (colourAt(shot, static_cast<float>(x), static_cast<float>(y)) == 0xffffff) ++ink;
+      if (x < 1400 && colourAt(shot, static_cast<float>(x), static_cast<float>(y)) != 0) ++stray;
+    }
+  EXPECT_GT(ink, 2000) << "the text is drawn";
+  EXPECT_EQ(stray, 0) << "the centred text keeps clear of its box's left end";
+
+  // The best-fit label shrinks into its box, x 1080..1480 and y 120..220.
+  int inside = 0, outside = 0;
+  for (int y = 90; y < 300; ++y)
+    for (int x = 950; x < 1610; ++x) {
+      const bool lit = colourAt(shot, static_cast<float>(x), static_cast<float>(y)) != 0;
+      const bool inBox = x >= 1080 && x < 1480 && y >= 120 && y < 220;
+      (inBox ? inside : outside) += lit ? 1 : 0;
+    }
+  EXPECT_GT(inside, 1000);
+  EXPECT_EQ(outside, 0);
+
+  (void)shoot(backend, "again.png");
+  int reports = 0;
+  for (const auto& line : logs.texts())
+    if (line.find("'nope'") != std::string::npos) ++reports;
+  EXPECT_EQ(reports, 1) << "an unknown picture is reported once";
+}
+
+TEST_F(SdlBackendTest, APictureRegisteredAgainUnderItsNameIsPaintedAfresh) {
+  engine::sdl::Backend backend(*engine, {.headless = true});
+  ASSERT_TRUE(loadSceneText(kScene));
+  EXPECT_EQ(colourAt(shoot(backend, "before.png"), 530, 970), 0xff0000u);
+  engine->pictureLibrary.add("marked", engine::PictureSpec{10, 10, {}}.rect(0, 0, 10, 10, {0, 1, 0, 1}));
+  EXPECT_EQ(colourAt(shoot(backend, "after.png"), 530, 970), 0x00ff00u);
+}
+
+TEST_F(SdlBackendTest, TheWindowDrawsSharesToTheClipboardWithANoticeAndPlaysSounds) {
+  engine::sdl::Backend backend(*engine, {.headless = false});
+  EXPECT_EQ(engine->platformServices.info.screenWidth, 1280);
+  EXPECT_EQ(engine->platformServices.info.screenHeight, 720);
+  ASSERT_TRUE(loadSceneText(kScene));
+  run->frame();
+  // The canvas scales the 2560 x 1440 layout by a half.
+  EXPECT_EQ(colourAt(shoot(backend, "window.png"), 640, 510), 0x00ff00u);
+
+  auto shell = backend.desktopShell();
+  ASSERT_TRUE(shell);
+  shell->share("Blackjack Trelvana", "I won!", "Share via");
+  EXPECT_TRUE(engine::find(engine::sdl::ShareNotice::kObjectName));
+  run->seconds(2.4);
+  EXPECT_TRUE(engine::find(engine::sdl::ShareNotice::kObjectName));
+  run->seconds(0.2);
+  EXPECT_FALSE(engine::find(engine::sdl::ShareNotice::kObjectName));
+  shell->quit();
+  EXPECT_TRUE(engine->quitRequested());
+
+  auto audio = backend.audioOut();
+  ASSERT_TRUE(audio);
+  engine::AudioClip clip{"tone", 22050, std::vector<float>(2205, 0.25f)};
+  for (int i = 0; i < 40; ++i) audio->playOneShot(clip, 0.5f);  // more voices than channels
+  audio->playOneShot(engine::AudioClip{"empty", 44100, {}}, 1);
+}
+
+TEST(SdlShellTest, TheClipboardGetsTheSubjectALineBreakAndTheText) {
+  using engine::sdl::SdlShell;
+  EXPECT_EQ(SdlShell::clipboardText("Subject", "Text"), "Subject\nText");
+  EXPECT_EQ(SdlShell::clipboardText("", "Text"), "Text");
+  EXPECT_EQ(SdlShell::clipboardText("Subject", ""), "Subject");
+}
+
+TEST(SdlBackendDataTest, TheUserDataFolderComesWithoutItsTrailingSlash) {
+  const std::string home = std::string(BJT_TEST_OUTPUT_DIR) + "/xdg";
+  std::filesystem::create_directories(home);
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  const std::string dir = engine::sdl::Backend::userDataDirectory();
+  if (old)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(dir, home + "/Trelvana/BlackjackTrelvana");
+}
+
+}  // namespace
