@@ -27,6 +27,11 @@ class DesktopRewardedVideoTest : public testing_support::EngineFixture {
     engine->sceneManager.addText(1, "Other", kScene);
     engine::find("Deal")->get<engine::Button>()->onClick([this] { heard.push_back("deal pressed"); });
   }
+  // A panel still up when the engine goes reports to the listeners, which write to `heard`.
+  ~DesktopRewardedVideoTest() override {
+    run.reset();
+    engine.reset();
+  }
 
   engine::RewardedVideoService::ShowListener listener() {
     return {[this](const std::string& p) { heard.push_back("started " + p); },
