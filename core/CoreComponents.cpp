@@ -1,3 +1,7 @@
 #include "core/CoreComponents.h"
 
-void registerCoreComponents(engine::ComponentRegistry& /*registry*/) {}
+#include "core/AppController.h"
+
+void registerCoreComponents(engine::ComponentRegistry& registry) {
+  registry.add<AppController>("AppController");
+}
