@@ -101,7 +101,8 @@ bool AppController::IsDirectoryWritable(const std::string& path) {
   if (!files.directoryExists(path)) return false;
   try {
     const std::string probe = engine::FileSystem::join(path, engine::platform().info.randomFileName());
-    files.writeFile(probe, {});
+    // Not empty: an empty write hands the C library a null buffer.
+    files.writeFile(probe, {0});
     files.deleteFile(probe);
     return true;
   } catch (const std::exception&) {

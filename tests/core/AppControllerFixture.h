@@ -59,14 +59,11 @@ class AppControllerFixture : public EngineFixture {
 
   /// Ends this engine and starts another over the same files: the app's next run.
   void restart() {
+    engine::Platform services = engine->platformServices;
     run.reset();
     engine.reset();
     AppController::resetForNewRun();
-    engine::Platform p;
-    p.audio = audio;
-    p.shell = shell;
-    p.ads = ads;
-    engine = std::make_unique<engine::Engine>(std::move(p));
+    engine = std::make_unique<engine::Engine>(std::move(services));
     run = std::make_unique<engine::HeadlessRunner>(*engine);
     prepareEngine();
   }

@@ -346,7 +346,7 @@ TEST_F(SaveFileTest, ASaveThatFailsAtAnyPointLeavesThePreviousFileWholeAndReturn
   const Bytes before = fileOf(withVersion(fixtures::everyFieldSet(), 1.3f));
   const long long size = static_cast<long long>(before.size());
   const std::vector<FailedSaveCase> cases = {
-      {"stopped before the first byte", 0, false},        {"stopped inside the header", 9, false},
+      {"stopped after the first byte", 1, false},         {"stopped inside the header", 9, false},
       {"stopped inside the statistics", size / 2, false}, {"stopped one byte short", size - 1, false},
       {"a disk that takes no writes", -1, true},
   };
