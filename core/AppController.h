@@ -102,5 +102,16 @@ class AppController : public engine::Component {
 
  private:
   void load();
+  /// Takes the stats of the old save file into the new one; the old file goes once they are saved.
+  void migrateOldFile(const std::string& oldPath);
+  /// saveStats that tells whether the file was written.
+  bool trySaveStats();
+  [[nodiscard]] AppStats savedRecord() const;
+  void takeSavedRecord(const AppStats& stats);
+  /// Missing nested records and ramps of the wrong size get their defaults.
+  void fillMissingRecords();
+
   bool loaded_ = false;
+  /// A save file the load could not read, set aside before the first save replaces it.
+  std::optional<std::string> unreadableSaveFile_;
 };
