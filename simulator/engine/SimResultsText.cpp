@@ -1,0 +1,188 @@
+#include "simulator/engine/SimResultsText.h"
+
+#include "core/cards/RoundHalfEven.h"
+#include "simulator/engine/SimNumberText.h"
+
+namespace {
+// The figures of the results, each worked out once.
+struct Figures {
+  float expectedValue, houseEdge;
+  float playerWin, dealerWin, standoffs, surrender, playerBJ, dealerBJ, playerBust, dealerBust;
+  float doubles, doublesWon, doublesLost, doublesPushed;
+  float splits, splitOnce, splitTwice, splitThree;
+  double splitHands;
+  float splitHandsWon, splitHandsLost, splitHandsPushed;
+  float insuranceWon;
+  float perShoe, handsPerShoe, per100Hands, worstShoeLoss;
+
+  Figures(const SimResults& r, int numShoes) {
+    const auto& s = r.statsTotal;
+    const auto& d = r.statsdTotal;
+    const auto P = [](int a, int b) { return singlePercent(static_cast<float>(a), static_cast<float>(b)); };
+    expectedValue = static_cast<float>(roundHalfEven(d[2] / d[3] * 100, 3));
+    houseEdge = static_cast<float>(roundHalfEven(d[2] / d[4] * -100, 3));
+    playerWin = P(s[2], s[7]);
+    dealerWin = P(s[3], s[7]);
+    standoffs = P(s[6], s[7]);
+    surrender = P(s[11], s[7]);
+    playerBJ = P(s[0], s[7]);
+    dealerBJ = P(s[1], s[7]);
+    playerBust = P(s[4], s[7]);
+    dealerBust = P(s[5], s[7]);
+    doubles = P(s[12], s[7]);
+    doublesWon = P(s[20], s[12]);
+    doublesLost = P(s[21], s[12]);
+    doublesPushed = P(s[22], s[12]);
+    splits = P(s[17], s[7]);
+    splitOnce = P(s[8], s[7]);
+    splitTwice = P(s[9], s[7]);
+    splitThree = P(s[10], s[7]);
+    splitHands = 2.0 * s[8] + 3.0 * s[9] + 4.0 * s[10];
+    splitHandsWon = doublePercent(s[23], splitHands);
+    splitHandsLost = doublePercent(s[24], splitHands);
+    splitHandsPushed = doublePercent(s[25], splitHands);
+    insuranceWon = P(s[18], s[19]);
+    perShoe = static_cast<float>(roundHalfEven(d[2] / numShoes, 3));
+    handsPerShoe = roundHalfEven(static_cast<float>(s[7]) / static_cast<float>(numShoes), 3);
+    per100Hands =
+        s[7] < 100 ? 0.0f : static_cast<float>(roundHalfEven(d[2] / (static_cast<float>(s[7]) / 100.0f), 2));
+    worstShoeLoss = r.worstShoeWonLost <= 0 ? -r.worstShoeWonLost : 0.0f;
+  }
+};
+
+std::string percentLine(float figure, int count) {
+  return floatForm(figure) + "% (" + intToString(count) + ")";
+}
+
+const char* yesNo(bool value) { return value ? "Yes\n" : "No\n"; }
+}  // namespace
+
+std::string SimResultsText::rulesSummary(const SimSettings& settings, const BettingRamp& ramp) {
+  std::string text;
+  text += std::string("Dealer Hit Soft 17: ") + yesNo(settings.dealerSoft17);
+  text += "Splits Allowed: " + std::to_string(settings.numSplitsAllowed) + "\n";
+  text += std::string("Double After Split: ") + yesNo(settings.doubleAfterSplit);
+  text += std::string("Late Surrender: ") + yesNo(settings.surrenderAllowed);
+  switch (settings.doubleAllowed) {
+    case 0:
+      text += "Double On: Any\n";
+      break;
+    case 1:
+      text += "Double On: 9-11\n";
+      break;
+    case 2:
+      text += "Double On: 10,11\n";
+      break;
+    default:
+      break;
+  }
+  if (settings.blackjackPayout == 2.0f) {
+    text += "Blackjack Pays: 2:1\n";
+  } else if (settings.blackjackPayout == 1.5f) {
+    text += "Blackjack Pays: 3:2\n";
+  } else {
+    text += "Blackjack Pays: 6:5\n";
+  }
+  text += "Deck Penetration: " + std::to_string(settings.deckPenetration) + "%\n";
+  text += "Decks To Use: " + std::to_string(settings.decksToUse) + "\n";
+  text += std::string("Indexes Used: ") + yesNo(settings.useIndexes);
+  text += std::string("Camouflage: ") + yesNo(settings.camouflageMode);
+  const auto& e = ramp.betRampList;
+  const char* steps[] = {
+      "<=-1: ", ", 0: ", ", +1: ", ", +2: ", ", +3: ", ", +4: ", ", +5: ", ", +6: ", ", >=+7: "};
+  text += "Betting Ramp: ";
+  for (int j = 0; j < BettingRamp::kSteps; ++j) text += steps[j] + std::to_string(e[j + 2]);
+  text += "\n";
+  text +=
+      settings.BasicStrategyType ? "Basic Strategy Chart Used: Best" : "Basic Strategy Chart Used: Custom";
+  return text;
+}
+
+SimResultsText SimResultsText::displayStats(const SimResults& r, const SimSettings& settings,
+                                            const BettingRamp& ramp) {
+  const Figures f(r, settings.numShoes);
+  const auto& s = r.statsTotal;
+  const auto& d = r.statsdTotal;
+  SimResultsText t;
+
+  for (int u = 0; u < 10; ++u) {
+    t.dealerShowingOccText += intToString(r.dealerShowingOcc[u]) + "\n";
+    t.dealerShowingBustText += floatForm(r.dealerShowingBust[u]) + "\n";
+    t.dealerShowingPWinText += floatForm(r.dealerShowingPWin[u]) + "\n";
+  }
+
+  t.BasicResultsText = r.simTime + "\n\n" + intToString(settings.numShoes) + "\n" + intToString(s[7]) + "\n" +
+                       intToString(s[16]) + "\n\n" + percentLine(f.dealerWin, s[3]) + "\n" +
+                       percentLine(f.playerWin, s[2]) + "\n" + percentLine(f.standoffs, s[6]) + "\n" +
+                       percentLine(f.surrender, s[11]);
+
+  t.HandResultsText = percentLine(f.dealerBJ, s[1]) + "\n" + percentLine(f.playerBJ, s[0]) + "\n" +
+                      percentLine(f.dealerBust, s[5]) + "\n" + percentLine(f.playerBust, s[4]) + "\n" +
+                      percentLine(f.doubles, s[12]) + "\n" + percentLine(f.doublesWon, s[20]) + "\n" +
+                      percentLine(f.doublesLost, s[21]) + "\n" + percentLine(f.doublesPushed, s[22]) + "\n" +
+                      percentLine(f.splits, s[17]) + "\n" + percentLine(f.splitOnce, s[8]) + "\n" +
+                      percentLine(f.splitTwice, s[9]) + "\n" + percentLine(f.splitThree, s[10]) + "\n" +
+                      doubleToString(f.splitHands) + "\n" + percentLine(f.splitHandsWon, s[23]) + "\n" +
+                      percentLine(f.splitHandsLost, s[24]) + "\n" + percentLine(f.splitHandsPushed, s[25]) +
+                      "\n" + intToString(s[19]) + "\n" + percentLine(f.insuranceWon, s[18]);
+
+  t.BetResultsText = std::to_string(settings.betUnit) + "\n$" + floatForm(r.avgBet) + "\n$" +
+                     floatForm(r.largestBet) + "\n$" + doubleToString(d[3]) + "\n$" + doubleToString(d[4]) +
+                     "\n$" + doubleToString(d[2]) + "\n$" + floatForm(f.per100Hands) + "\n" +
+                     floatForm(f.expectedValue) + "%\n" + floatForm(f.houseEdge) + "%";
+
+  t.ShoeResultsText = "$" + floatForm(f.perShoe) + "\n$" + floatToString(r.bestShoeWonLost) + "\n$" +
+                      floatToString(f.worstShoeLoss) + "\n" + floatForm(f.handsPerShoe);
+
+  for (int i = 0; i < 17; ++i) {
+    // Rounded in single precision, then written as the double it widens to.
+    const float share =
+        roundHalfEven(static_cast<float>(r.trueCountOccs[i]) / static_cast<float>(s[16]) * 100.0f, 3);
+    t.TCResultsFreq1Text += doubleForm(static_cast<double>(share)) + "\n";
+    t.TCResultsEV1Text += floatForm(r.trueCountEVs[i] + 100.0f) + "\n";
+  }
+
+  t.SimRulesText = rulesSummary(settings, ramp);
+
+  const auto pct = [](float figure) { return floatForm(figure) + "%"; };
+  std::string& share = t.shareResultsString;
+  share = "Shoes Played: " + intToString(settings.numShoes);
+  share += "\nTotal Hands Played: " + intToString(s[7]);
+  share += "\nInitital Hands Played: " + intToString(s[16]);
+  share += "\nDealer Win: " + pct(f.dealerWin);
+  share += "\nPlayer Win: " + pct(f.playerWin);
+  share += "\nStandoffs: " + pct(f.standoffs);
+  share += "\nSurrender: " + pct(f.surrender);
+  share += "\nDealer BJ: " + pct(f.dealerBJ);
+  share += "\nPlayer BJ: " + pct(f.playerBJ);
+  share += "\nDealer Bust: " + pct(f.dealerBust);
+  share += "\nPlayer Bust: " + pct(f.playerBust);
+  share += "\nPlayer Doubles: " + pct(f.doubles);
+  share += "\nDoubles Won: " + pct(f.doublesWon);
+  share += "\nDoubles Lost: " + pct(f.doublesLost);
+  share += "\nDoubles Standoff: " + pct(f.doublesPushed);
+  share += "\nPlayer Splits: " + pct(f.splits);
+  share += "\nPlayer Split Once: " + pct(f.splitOnce);
+  share += "\nPlayer Split Twice: " + pct(f.splitTwice);
+  share += "\nPlayer Split 3 Times: " + pct(f.splitThree);
+  share += "\nTotal Split Hands: " + doubleToString(f.splitHands);
+  share += "\nSplit Hands Won: " + pct(f.splitHandsWon);
+  share += "\nSplit Hands Lost: " + pct(f.splitHandsLost);
+  share += "\nSplit Hands Standoff: " + pct(f.splitHandsPushed);
+  share += "\nInsurance Taken: " + intToString(s[19]);
+  share += "\nInsurance Won: " + pct(f.insuranceWon);
+  share += "\nBet Unit: " + std::to_string(settings.betUnit);
+  share += "\nTable Min: " + std::to_string(settings.tableMin);
+  share += "\nAvg Bet: $" + floatForm(r.avgBet);
+  share += "\nTotal Wager: $" + doubleToString(d[3]);
+  share += "\nTotal Initial Wager: $" + doubleToString(d[4]);
+  share += "\nAmount Won/Lost: $" + doubleToString(d[2]);
+  share += "\nWon/Lost per Hours: $" + floatForm(f.per100Hands);
+  share += "\nExpected Value: " + pct(f.expectedValue);
+  share += "\nHouse Edge: " + pct(f.houseEdge);
+  share += "\nWon/Lost per Shoe: $" + floatForm(f.perShoe);
+  share += "\nHands played per Shoe: " + floatForm(f.handsPerShoe);
+  share += "\nSimulation Rules: " + t.SimRulesText;
+  share += "\n\n***Simulation Results from Blackjack Trelvana***";
+  return t;
+}
