@@ -73,6 +73,8 @@ class alignas(64) PlayAShoe {
   [[nodiscard]] const CountOcc& getCountOcc() const noexcept { return countOcc_; }
   [[nodiscard]] const TrueCountLists& getTrueCountLists() const noexcept { return trueCountLists_; }
 
+  /// The values (2..11) of the cards still in the shoe, the next card first.
+  [[nodiscard]] std::vector<int> shoeValues() const { return {shoe_.begin() + next_, shoe_.end()}; }
   [[nodiscard]] int runningCount() const noexcept { return runningCount_; }
   /// The true count as of the last card counted (0 at the start of a shoe).
   [[nodiscard]] int trueCount() noexcept { return currentTrueCount(); }
