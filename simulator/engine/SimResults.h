@@ -28,6 +28,8 @@ struct SimResults {
   std::array<float, 10> dealerShowingBust{};
   std::array<float, 10> dealerShowingPWin{};
 
+  bool operator==(const SimResults&) const = default;
+
   /// Merges four engines whose workers have ended; `seconds` is the playing time.
   [[nodiscard]] static SimResults merge(const std::array<const PlayAShoe*, 4>& engines, double seconds);
 };
