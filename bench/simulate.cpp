@@ -1,11 +1,11 @@
 // Runs one simulation from the shell with the simulator screen's settings as options and prints
 // its share report, so results can be checked against published figures.
 
-#include <cstdio>
-#include <cstring>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "simulator/engine/BettingRamp.h"
 #include "simulator/engine/SimResultsText.h"
@@ -26,11 +26,30 @@ int usageError(const std::string& message) {
   return 2;
 }
 
-// The index of `value` in `choices`, or -1.
-template <std::size_t N>
-int choiceOf(std::string_view value, const char* const (&choices)[N]) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (value == choices[i]) return static_cast<int>(i);
+// An option that takes one of a few words; `apply` gets the word's index.
+struct Choice {
+  const char* option;
+  std::vector<const char*> values;
+  std::function<void(int)> apply;
+
+  [[nodiscard]] std::string valuesText() const {
+    std::string text;
+    for (const char* v : values) text += (text.empty() ? "" : ", ") + std::string(v);
+    return text;
+  }
+};
+
+const Choice* choiceNamed(const std::vector<Choice>& choices, std::string_view option) {
+  for (const Choice& choice : choices) {
+    if (option == choice.option) return &choice;
+  }
+  return nullptr;
+}
+
+// The index of `value` among `values`, or -1.
+int choiceOf(std::string_view value, const std::vector<const char*>& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (value == values[i]) return static_cast<int>(i);
   }
   return -1;
 }
@@ -41,6 +60,25 @@ int main(int argc, char** argv) {
   SimInputTexts inputs;
   BettingRamp ramp;
   SimStrategyChart chart = SimStrategyChart::GenerateStrategyLists(true, true, false, false, false);
+  const std::vector<Choice> choices{
+      {"--splits", {"1", "2", "3"}, [&](int c) { settings.numSplitsAllowed = c + 1; }},
+      {"--double", {"any", "9-11", "10-11"}, [&](int c) { settings.doubleAllowed = c; }},
+      {"--payout",
+       {"2:1", "3:2", "6:5"},
+       [&](int c) { settings.blackjackPayout = c == 0 ? 2.0f : (c == 1 ? 1.5f : 1.2f); }},
+      {"--ramp",
+       {"flat", "0", "1", "2", "3"},
+       [&](int c) { ramp = BettingRamp::preset(c == 0 ? 0 : c - 1); }},
+      {"--tc-round", {"round", "floor", "truncate"}, [&](int c) { settings.TrueCountRound = c; }},
+      {"--decks-round", {"quarter", "half", "full"}, [&](int c) { settings.AvgDecksRound = c + 1; }},
+      {"--chart",
+       {"best", "hit", "stand"},
+       [&](int c) {
+         // A chart other than the best is played as a custom chart.
+         settings.BasicStrategyType = c == 0;
+         if (c > 0) chart = *SimStrategyChart::preset(c == 1 ? 4 : 5);
+       }},
+  };
 
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
@@ -74,43 +112,10 @@ int main(int argc, char** argv) {
       inputs.betUnit = value;
     } else if (option == "--table-min") {
       inputs.tableMin = value;
-    } else if (option == "--splits") {
-      static const char* const choices[] = {"1", "2", "3"};
-      const int c = choiceOf(value, choices);
-      if (c < 0) return usageError("--splits takes 1, 2 or 3");
-      settings.numSplitsAllowed = c + 1;
-    } else if (option == "--double") {
-      static const char* const choices[] = {"any", "9-11", "10-11"};
-      const int c = choiceOf(value, choices);
-      if (c < 0) return usageError("--double takes any, 9-11 or 10-11");
-      settings.doubleAllowed = c;
-    } else if (option == "--payout") {
-      static const char* const choices[] = {"2:1", "3:2", "6:5"};
-      static const float payouts[] = {2.0f, 1.5f, 1.2f};
-      const int c = choiceOf(value, choices);
-      if (c < 0) return usageError("--payout takes 3:2, 6:5 or 2:1");
-      settings.blackjackPayout = payouts[c];
-    } else if (option == "--ramp") {
-      static const char* const choices[] = {"flat", "0", "1", "2", "3"};
-      const int c = choiceOf(value, choices);
-      if (c < 0) return usageError("--ramp takes flat or a preset number 0 to 3");
-      ramp = BettingRamp::preset(c == 0 ? 0 : c - 1);
-    } else if (option == "--tc-round") {
-      static const char* const choices[] = {"round", "floor", "truncate"};
-      const int c = choiceOf(value, choices);
-      if (c < 0) return usageError("--tc-round takes round, floor or truncate");
-      settings.TrueCountRound = c;
-    } else if (option == "--decks-round") {
-      static const char* const choices[] = {"quarter", "half", "full"};
-      const int c = choiceOf(value, choices);
-      if (c < 0) return usageError("--decks-round takes quarter, half or full");
-      settings.AvgDecksRound = c + 1;
-    } else if (option == "--chart") {
-      static const char* const choices[] = {"best", "hit", "stand"};
-      const int c = choiceOf(value, choices);
-      if (c < 0) return usageError("--chart takes best, hit or stand");
-      settings.BasicStrategyType = c == 0;
-      if (c > 0) chart = *SimStrategyChart::preset(c == 1 ? 4 : 5);
+    } else if (const Choice* choice = choiceNamed(choices, option)) {
+      const int c = choiceOf(value, choice->values);
+      if (c < 0) return usageError(std::string(option) + " takes one of: " + choice->valuesText());
+      choice->apply(c);
     } else {
       return usageError("unknown option: " + std::string(option));
     }

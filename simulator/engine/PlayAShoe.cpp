@@ -16,8 +16,6 @@ constexpr std::array<std::uint16_t, 52> kDeckValues = [] {
 PlayAShoe::PlayAShoe(const ShoeSettings& settings, int shoes, std::uint64_t seed, std::atomic<int>* progress,
                      const std::atomic<bool>* stop)
     : settings_(settings), progress_(progress), stop_(stop), rnd_(seed), totalShoes(shoes) {
-  // The hands and split counters hold at most three splits.
-  settings_.numSplitsAllowed = std::min(settings_.numSplitsAllowed, 3);
   for (int k = 0; k < 25; ++k) rampBets_[k] = entryBet(settings_, settings_.bettingRamp[k]);
   const int fullShoe = std::clamp(settings_.numDecksToUse, 1, 8) * 52;
   shoe_.reserve(fullShoe);

@@ -154,6 +154,7 @@ ActionCode decideWith(const ShoeSettings& settings, const SimHand& hand, int up,
   f.canSurrender = f.twoCards && settings.surrenderAllowed && numSplits == 0;
   f.canDouble = f.twoCards && (numSplits == 0 || settings.doubleAfterSplit) &&
                 doubleRuleAllows(settings.doubleAllowed, f.total);
+  // The hands and split counters hold at most three splits, whatever the settings say.
   f.canSplit = f.pair && numSplits < std::min(settings.numSplitsAllowed, 3);
   ActionCode code = settings.countIndexes ? indexPlay(settings, f, up, trueCount) : kNoPlay;
   if (code == kNoPlay) code = chartCode(settings.chart, f, up, tally);

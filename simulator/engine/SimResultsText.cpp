@@ -1,5 +1,7 @@
 #include "simulator/engine/SimResultsText.h"
 
+#include <vector>
+
 #include "core/cards/RoundHalfEven.h"
 #include "simulator/engine/SimNumberText.h"
 
@@ -50,8 +52,32 @@ struct Figures {
   }
 };
 
-std::string percentLine(float figure, int count) {
-  return floatForm(figure) + "% (" + intToString(count) + ")";
+// One figure as the panel and the share report both show it: a share in percent with the count
+// it is a share of (the panel adds the count), or a plain value.
+struct Line {
+  const char* shareLabel;
+  std::string value;
+  int count = -1;
+
+  Line(const char* label, float percent, int of)
+      : shareLabel(label), value(floatForm(percent) + "%"), count(of) {}
+  Line(const char* label, std::string plain) : shareLabel(label), value(std::move(plain)) {}
+
+  [[nodiscard]] std::string panelText() const {
+    return count < 0 ? value : value + " (" + intToString(count) + ")";
+  }
+};
+
+std::string panelText(const std::vector<Line>& lines) {
+  std::string text;
+  for (const Line& line : lines) text += (text.empty() ? "" : "\n") + line.panelText();
+  return text;
+}
+
+std::string shareText(const std::vector<Line>& lines) {
+  std::string text;
+  for (const Line& line : lines) text += std::string("\n") + line.shareLabel + line.value;
+  return text;
 }
 
 const char* yesNo(bool value) { return value ? "Yes\n" : "No\n"; }
@@ -111,20 +137,35 @@ SimResultsText SimResultsText::displayStats(const SimResults& r, const SimSettin
     t.dealerShowingPWinText += floatForm(r.dealerShowingPWin[u]) + "\n";
   }
 
+  const std::vector<Line> outcomes{
+      {"Dealer Win: ", f.dealerWin, s[3]},
+      {"Player Win: ", f.playerWin, s[2]},
+      {"Standoffs: ", f.standoffs, s[6]},
+      {"Surrender: ", f.surrender, s[11]},
+  };
+  const std::vector<Line> hands{
+      {"Dealer BJ: ", f.dealerBJ, s[1]},
+      {"Player BJ: ", f.playerBJ, s[0]},
+      {"Dealer Bust: ", f.dealerBust, s[5]},
+      {"Player Bust: ", f.playerBust, s[4]},
+      {"Player Doubles: ", f.doubles, s[12]},
+      {"Doubles Won: ", f.doublesWon, s[20]},
+      {"Doubles Lost: ", f.doublesLost, s[21]},
+      {"Doubles Standoff: ", f.doublesPushed, s[22]},
+      {"Player Splits: ", f.splits, s[17]},
+      {"Player Split Once: ", f.splitOnce, s[8]},
+      {"Player Split Twice: ", f.splitTwice, s[9]},
+      {"Player Split 3 Times: ", f.splitThree, s[10]},
+      {"Total Split Hands: ", doubleToString(f.splitHands)},
+      {"Split Hands Won: ", f.splitHandsWon, s[23]},
+      {"Split Hands Lost: ", f.splitHandsLost, s[24]},
+      {"Split Hands Standoff: ", f.splitHandsPushed, s[25]},
+      {"Insurance Taken: ", intToString(s[19])},
+      {"Insurance Won: ", f.insuranceWon, s[18]},
+  };
   t.BasicResultsText = r.simTime + "\n\n" + intToString(settings.numShoes) + "\n" + intToString(s[7]) + "\n" +
-                       intToString(s[16]) + "\n\n" + percentLine(f.dealerWin, s[3]) + "\n" +
-                       percentLine(f.playerWin, s[2]) + "\n" + percentLine(f.standoffs, s[6]) + "\n" +
-                       percentLine(f.surrender, s[11]);
-
-  t.HandResultsText = percentLine(f.dealerBJ, s[1]) + "\n" + percentLine(f.playerBJ, s[0]) + "\n" +
-                      percentLine(f.dealerBust, s[5]) + "\n" + percentLine(f.playerBust, s[4]) + "\n" +
-                      percentLine(f.doubles, s[12]) + "\n" + percentLine(f.doublesWon, s[20]) + "\n" +
-                      percentLine(f.doublesLost, s[21]) + "\n" + percentLine(f.doublesPushed, s[22]) + "\n" +
-                      percentLine(f.splits, s[17]) + "\n" + percentLine(f.splitOnce, s[8]) + "\n" +
-                      percentLine(f.splitTwice, s[9]) + "\n" + percentLine(f.splitThree, s[10]) + "\n" +
-                      doubleToString(f.splitHands) + "\n" + percentLine(f.splitHandsWon, s[23]) + "\n" +
-                      percentLine(f.splitHandsLost, s[24]) + "\n" + percentLine(f.splitHandsPushed, s[25]) +
-                      "\n" + intToString(s[19]) + "\n" + percentLine(f.insuranceWon, s[18]);
+                       intToString(s[16]) + "\n\n" + panelText(outcomes);
+  t.HandResultsText = panelText(hands);
 
   t.BetResultsText = std::to_string(settings.betUnit) + "\n$" + floatForm(r.avgBet) + "\n$" +
                      floatForm(r.largestBet) + "\n$" + doubleToString(d[3]) + "\n$" + doubleToString(d[4]) +
@@ -149,28 +190,7 @@ SimResultsText SimResultsText::displayStats(const SimResults& r, const SimSettin
   share = "Shoes Played: " + intToString(settings.numShoes);
   share += "\nTotal Hands Played: " + intToString(s[7]);
   share += "\nInitital Hands Played: " + intToString(s[16]);
-  share += "\nDealer Win: " + pct(f.dealerWin);
-  share += "\nPlayer Win: " + pct(f.playerWin);
-  share += "\nStandoffs: " + pct(f.standoffs);
-  share += "\nSurrender: " + pct(f.surrender);
-  share += "\nDealer BJ: " + pct(f.dealerBJ);
-  share += "\nPlayer BJ: " + pct(f.playerBJ);
-  share += "\nDealer Bust: " + pct(f.dealerBust);
-  share += "\nPlayer Bust: " + pct(f.playerBust);
-  share += "\nPlayer Doubles: " + pct(f.doubles);
-  share += "\nDoubles Won: " + pct(f.doublesWon);
-  share += "\nDoubles Lost: " + pct(f.doublesLost);
-  share += "\nDoubles Standoff: " + pct(f.doublesPushed);
-  share += "\nPlayer Splits: " + pct(f.splits);
-  share += "\nPlayer Split Once: " + pct(f.splitOnce);
-  share += "\nPlayer Split Twice: " + pct(f.splitTwice);
-  share += "\nPlayer Split 3 Times: " + pct(f.splitThree);
-  share += "\nTotal Split Hands: " + doubleToString(f.splitHands);
-  share += "\nSplit Hands Won: " + pct(f.splitHandsWon);
-  share += "\nSplit Hands Lost: " + pct(f.splitHandsLost);
-  share += "\nSplit Hands Standoff: " + pct(f.splitHandsPushed);
-  share += "\nInsurance Taken: " + intToString(s[19]);
-  share += "\nInsurance Won: " + pct(f.insuranceWon);
+  share += shareText(outcomes) + shareText(hands);
   share += "\nBet Unit: " + std::to_string(settings.betUnit);
   share += "\nTable Min: " + std::to_string(settings.tableMin);
   share += "\nAvg Bet: $" + floatForm(r.avgBet);

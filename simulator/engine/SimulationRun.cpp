@@ -27,6 +27,16 @@ SimulationRun::~SimulationRun() {
   join();
 }
 
+ShoeSettings SimulationRun::shoeSettings(const SimSettings& s, const SimStrategyChart& chart,
+                                         const BettingRamp& ramp) {
+  ShoeSettings shared;
+  shared.setBSLists(chart, ramp.betRampList);
+  shared.setRules(s.decksToUse, s.dealerSoft17, s.numSplitsAllowed, s.doubleAfterSplit, s.surrenderAllowed,
+                  s.betUnit, s.tableMin, s.deckPenetration, s.doubleAllowed, s.blackjackPayout,
+                  s.camouflageMode, s.useIndexes, s.AvgDecksRound, s.TrueCountRound);
+  return shared;
+}
+
 void SimulationRun::join() {
   if (main2_.joinable()) main2_.join();
 }
@@ -52,13 +62,7 @@ void SimulationRun::runTestShoe() {
   if (numShoes < 4) return end();
   isDone_.store(false, std::memory_order_relaxed);
 
-  ShoeSettings shared;
-  shared.setBSLists(chart_, ramp_.betRampList);
-  shared.setRules(settings_.decksToUse, settings_.dealerSoft17, settings_.numSplitsAllowed,
-                  settings_.doubleAfterSplit, settings_.surrenderAllowed, settings_.betUnit,
-                  settings_.tableMin, settings_.deckPenetration, settings_.doubleAllowed,
-                  settings_.blackjackPayout, settings_.camouflageMode, settings_.useIndexes,
-                  settings_.AvgDecksRound, settings_.TrueCountRound);
+  const ShoeSettings shared = shoeSettings(settings_, chart_, ramp_);
   const auto clock = options_.clockSeconds ? options_.clockSeconds : std::function<double()>(steadySeconds);
 
   const int quarter = numShoes / 4;

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "simulator/engine/BettingRamp.h"
+#include "simulator/engine/ShoeSettings.h"
 #include "simulator/engine/SimResults.h"
 #include "simulator/engine/SimSettings.h"
 #include "simulator/engine/SimStrategyChart.h"
@@ -62,6 +63,10 @@ class SimulationRun {
   [[nodiscard]] bool isAlive() const noexcept { return !finished_.load(std::memory_order_acquire); }
   /// Waits for the run thread to end.
   void join();
+
+  /// What a run hands its engines for `settings`, `chart` and `ramp`.
+  [[nodiscard]] static ShoeSettings shoeSettings(const SimSettings& settings, const SimStrategyChart& chart,
+                                                 const BettingRamp& ramp);
 
  private:
   void runTestShoe();

@@ -25,14 +25,6 @@ RunOptions quickOptions(std::array<std::uint64_t, 4> seeds = {11, 22, 33, 44}) {
   return options;
 }
 
-ShoeSettings shoeSettingsOf(const SimSettings& s, const SimStrategyChart& chart, const BettingRamp& ramp) {
-  ShoeSettings shoe;
-  shoe.setBSLists(chart, ramp.betRampList);
-  shoe.setRules(s.decksToUse, s.dealerSoft17, s.numSplitsAllowed, s.doubleAfterSplit, s.surrenderAllowed,
-                s.betUnit, s.tableMin, s.deckPenetration, s.doubleAllowed, s.blackjackPayout,
-                s.camouflageMode, s.useIndexes, s.AvgDecksRound, s.TrueCountRound);
-  return shoe;
-}
 }  // namespace
 
 TEST(SimulationRequestTest, TypedWholeNumbers) {
@@ -189,7 +181,7 @@ TEST(SimulationRunThreaded, MergesTheFourEnginesItPlayed) {
   EXPECT_FALSE(run.isAlive());
   EXPECT_EQ(run.progress(), 100);
 
-  const ShoeSettings shoe = shoeSettingsOf(settings, chart, ramp);
+  const ShoeSettings shoe = SimulationRun::shoeSettings(settings, chart, ramp);
   PlayAShoe e1(shoe, 2, 5), e2(shoe, 2, 6), e3(shoe, 2, 7), e4(shoe, 4, 8);
   for (PlayAShoe* e : {&e1, &e2, &e3, &e4}) e->startShoe();
   const SimResults expected = SimResults::merge({&e1, &e2, &e3, &e4}, 3.0);
