@@ -61,12 +61,16 @@ class alignas(64) PlayAShoe {
   /// as if earlier cards had been seen; the true count follows from them. For stacked tests.
   void stackShoe(const std::vector<CardId>& cards, int runningCount = 0);
 
-  // Results; read after the worker has ended.
+  // Results, read after the worker has ended; the lists are the engine's own.
+  /// The counters: player and dealer naturals, hands won and lost, busts, pushes, hands played,
+  /// rounds by splits, surrenders, doubles, split aces, 0, 0, rounds, splits, insurance won and
+  /// taken, doubles and split hands won, lost and pushed.
   [[nodiscard]] std::array<int, 26> getStats() const noexcept;
   /// Entry 4 the best shoe's net, entry 5 the worst's; entries 0 to 3 are 0.
   [[nodiscard]] std::array<float, 6> getStatsf() const noexcept;
   /// Won, lost, net, all money bet, initial bets.
   [[nodiscard]] std::array<double, 5> getStatsd() const noexcept;
+  /// The largest bet of one hand settled, doubles included.
   [[nodiscard]] float getLargestBet() const noexcept { return largestBet; }
   [[nodiscard]] const DealerShowing& getDealerShowing() const noexcept { return dealerShowing_; }
   [[nodiscard]] const HandsDealt& getHandsDealt() const noexcept { return handsDealt_; }
@@ -75,9 +79,11 @@ class alignas(64) PlayAShoe {
 
   /// The values (2..11) of the cards still in the shoe, the next card first.
   [[nodiscard]] std::vector<int> shoeValues() const { return {shoe_.begin() + next_, shoe_.end()}; }
+  /// The Hi-Lo running count of the shoe in play.
   [[nodiscard]] int runningCount() const noexcept { return runningCount_; }
   /// The true count as of the last card counted (0 at the start of a shoe).
   [[nodiscard]] int trueCount() noexcept { return currentTrueCount(); }
+  /// Cards still in the shoe, and the cut: fewer than that before a round start a new shoe.
   [[nodiscard]] int cardsLeft() const noexcept { return static_cast<int>(shoe_.size()) - next_; }
   [[nodiscard]] int cardsLeftBeforeShuffle() const noexcept { return cutCards_; }
 

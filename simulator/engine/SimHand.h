@@ -33,6 +33,7 @@ class SimHand {
     return value;
   }
 
+  /// Empties the hand for the next round.
   void clear() noexcept { count_ = otherSum_ = aces_ = 0; }
 
   /// The best total: an ace counts 11 when the hand holds one and the total stays at most 21.
@@ -43,6 +44,7 @@ class SimHand {
   /// 1 to 7 aces with an ace counted as 11 and a total of at most 20 (a soft 21 is not soft).
   [[nodiscard]] bool isSoft() const noexcept { return aces_ >= 1 && aces_ <= 7 && otherSum_ <= 10 - aces_; }
 
+  /// The number of cards, and the value of card `index` (0 the first dealt).
   [[nodiscard]] int size() const noexcept { return count_; }
   [[nodiscard]] int card(int index) const noexcept { return cards_[index]; }
 
