@@ -38,7 +38,8 @@ class EngineRandom {
   }
 
   /// A uniform integer in [0, n) for n >= 1, without modulo bias (multiply and reject).
-  int below(int n) noexcept {
+  /// Forced inline: the shuffle keeps the generator in registers only when this is inlined.
+  [[gnu::always_inline]] int below(int n) noexcept {
     const auto range = static_cast<std::uint32_t>(n);
     std::uint64_t product = std::uint64_t{next32()} * range;
     auto low = static_cast<std::uint32_t>(product);
