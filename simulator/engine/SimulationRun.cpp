@@ -27,6 +27,11 @@ SimulationRun::~SimulationRun() {
   join();
 }
 
+std::array<int, 4> SimulationRun::engineShoes(int numShoes) noexcept {
+  const int quarter = numShoes / 4;
+  return {quarter, quarter, quarter, numShoes - 3 * quarter};
+}
+
 ShoeSettings SimulationRun::shoeSettings(const SimSettings& s, const SimStrategyChart& chart,
                                          const BettingRamp& ramp) {
   ShoeSettings shared;
@@ -65,12 +70,11 @@ void SimulationRun::runTestShoe() {
   const ShoeSettings shared = shoeSettings(settings_, chart_, ramp_);
   const auto clock = options_.clockSeconds ? options_.clockSeconds : std::function<double()>(steadySeconds);
 
-  const int quarter = numShoes / 4;
+  const std::array<int, 4> shoes = engineShoes(numShoes);
   std::array<std::unique_ptr<PlayAShoe>, 4> engines;
   for (int i = 0; i < 4; ++i) {
-    const int shoes = i < 3 ? quarter : numShoes - 3 * quarter;
     const std::uint64_t seed = options_.seeds ? (*options_.seeds)[i] : EngineRandom::nonRepeatableSeed();
-    engines[i] = std::make_unique<PlayAShoe>(shared, shoes, seed, &engineProgress_, &stop_);
+    engines[i] = std::make_unique<PlayAShoe>(shared, shoes[i], seed, &engineProgress_, &stop_);
     if (i < 3 && !pause(options_.engineGap)) return end();
   }
   engineProgress_.store(0, std::memory_order_relaxed);

@@ -64,6 +64,9 @@ class SimulationRun {
   /// Waits for the run thread to end.
   void join();
 
+  /// The shoes of engines 1 to 4: a quarter each, the remainder to engine 4.
+  [[nodiscard]] static std::array<int, 4> engineShoes(int numShoes) noexcept;
+
   /// What a run hands its engines for `settings`, `chart` and `ramp`.
   [[nodiscard]] static ShoeSettings shoeSettings(const SimSettings& settings, const SimStrategyChart& chart,
                                                  const BettingRamp& ramp);

@@ -207,6 +207,13 @@ TEST(SimulationRunThreaded, MergesTheFourEnginesItPlayed) {
   EXPECT_FALSE(run.shouldDisplayStats());
 }
 
+TEST(SimulationRunTest, ShoesAreSharedOutByQuarters) {
+  EXPECT_EQ(SimulationRun::engineShoes(4), (std::array<int, 4>{1, 1, 1, 1}));
+  EXPECT_EQ(SimulationRun::engineShoes(7), (std::array<int, 4>{1, 1, 1, 4}));
+  EXPECT_EQ(SimulationRun::engineShoes(10002), (std::array<int, 4>{2500, 2500, 2500, 2502}));
+  EXPECT_EQ(SimulationRun::engineShoes(250000), (std::array<int, 4>{62500, 62500, 62500, 62500}));
+}
+
 TEST(SimulationRunTest, PlayingTimeInHundredthsHalvesToEven) {
   ShoeSettings shoe;
   PlayAShoe idle(shoe, 0, 1);
