@@ -4,11 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include "simulator/engine/PlayAShoe.h"
+#include "simulator/engine/SimulationRun.h"
 
 namespace {
 void BM_PlayShoes(benchmark::State& state) {
-  ShoeSettings settings;
-  settings.countIndexes = state.range(0) != 0;
+  // The simulator screen's start values: 6 decks at 75 %, H17, DAS, 3 splits, flat $5 bets.
+  SimSettings screen;
+  screen.useIndexes = state.range(0) != 0;
+  const ShoeSettings settings = SimulationRun::shoeSettings(
+      screen, SimStrategyChart::GenerateStrategyLists(true, true, false, false, false), BettingRamp());
   constexpr int kShoesPerEngine = 1000;
   std::uint64_t seed = 1;
   double rounds = 0;
