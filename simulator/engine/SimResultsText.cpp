@@ -1,49 +1,21 @@
 #include "simulator/engine/SimResultsText.h"
 
+#include <utility>
 #include <vector>
 
 #include "core/cards/RoundHalfEven.h"
 #include "simulator/engine/SimNumberText.h"
 
 namespace {
-// The figures of the results, each worked out once.
+// The money and per-shoe figures, each worked out once.
 struct Figures {
-  float expectedValue, houseEdge;
-  float playerWin, dealerWin, standoffs, surrender, playerBJ, dealerBJ, playerBust, dealerBust;
-  float doubles, doublesWon, doublesLost, doublesPushed;
-  float splits, splitOnce, splitTwice, splitThree;
-  double splitHands;
-  float splitHandsWon, splitHandsLost, splitHandsPushed;
-  float insuranceWon;
-  float perShoe, handsPerShoe, per100Hands, worstShoeLoss;
+  float expectedValue, houseEdge, perShoe, handsPerShoe, per100Hands, worstShoeLoss;
 
   Figures(const SimResults& r, int numShoes) {
     const auto& s = r.statsTotal;
     const auto& d = r.statsdTotal;
-    const auto P = [](int a, int b) { return singlePercent(static_cast<float>(a), static_cast<float>(b)); };
     expectedValue = static_cast<float>(roundHalfEven(d[2] / d[3] * 100, 3));
     houseEdge = static_cast<float>(roundHalfEven(d[2] / d[4] * -100, 3));
-    playerWin = P(s[2], s[7]);
-    dealerWin = P(s[3], s[7]);
-    standoffs = P(s[6], s[7]);
-    surrender = P(s[11], s[7]);
-    playerBJ = P(s[0], s[7]);
-    dealerBJ = P(s[1], s[7]);
-    playerBust = P(s[4], s[7]);
-    dealerBust = P(s[5], s[7]);
-    doubles = P(s[12], s[7]);
-    doublesWon = P(s[20], s[12]);
-    doublesLost = P(s[21], s[12]);
-    doublesPushed = P(s[22], s[12]);
-    splits = P(s[17], s[7]);
-    splitOnce = P(s[8], s[7]);
-    splitTwice = P(s[9], s[7]);
-    splitThree = P(s[10], s[7]);
-    splitHands = 2.0 * s[8] + 3.0 * s[9] + 4.0 * s[10];
-    splitHandsWon = doublePercent(s[23], splitHands);
-    splitHandsLost = doublePercent(s[24], splitHands);
-    splitHandsPushed = doublePercent(s[25], splitHands);
-    insuranceWon = P(s[18], s[19]);
     perShoe = static_cast<float>(roundHalfEven(d[2] / numShoes, 3));
     handsPerShoe = roundHalfEven(static_cast<float>(s[7]) / static_cast<float>(numShoes), 3);
     per100Hands =
@@ -51,6 +23,8 @@ struct Figures {
     worstShoeLoss = r.worstShoeWonLost <= 0 ? -r.worstShoeWonLost : 0.0f;
   }
 };
+
+float P(int a, int b) { return singlePercent(static_cast<float>(a), static_cast<float>(b)); }
 
 // One figure as the panel and the share report both show it: a share in percent with the count
 // it is a share of (the panel adds the count), or a plain value.
@@ -70,7 +44,7 @@ struct Line {
 
 std::string panelText(const std::vector<Line>& lines) {
   std::string text;
-  for (const Line& line : lines) text += (text.empty() ? "" : "\n") + line.panelText();
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\n") + lines[i].panelText();
   return text;
 }
 
@@ -137,31 +111,32 @@ SimResultsText SimResultsText::displayStats(const SimResults& r, const SimSettin
     t.dealerShowingPWinText += floatForm(r.dealerShowingPWin[u]) + "\n";
   }
 
+  const double splitHands = 2.0 * s[8] + 3.0 * s[9] + 4.0 * s[10];
   const std::vector<Line> outcomes{
-      {"Dealer Win: ", f.dealerWin, s[3]},
-      {"Player Win: ", f.playerWin, s[2]},
-      {"Standoffs: ", f.standoffs, s[6]},
-      {"Surrender: ", f.surrender, s[11]},
+      {"Dealer Win: ", P(s[3], s[7]), s[3]},
+      {"Player Win: ", P(s[2], s[7]), s[2]},
+      {"Standoffs: ", P(s[6], s[7]), s[6]},
+      {"Surrender: ", P(s[11], s[7]), s[11]},
   };
   const std::vector<Line> hands{
-      {"Dealer BJ: ", f.dealerBJ, s[1]},
-      {"Player BJ: ", f.playerBJ, s[0]},
-      {"Dealer Bust: ", f.dealerBust, s[5]},
-      {"Player Bust: ", f.playerBust, s[4]},
-      {"Player Doubles: ", f.doubles, s[12]},
-      {"Doubles Won: ", f.doublesWon, s[20]},
-      {"Doubles Lost: ", f.doublesLost, s[21]},
-      {"Doubles Standoff: ", f.doublesPushed, s[22]},
-      {"Player Splits: ", f.splits, s[17]},
-      {"Player Split Once: ", f.splitOnce, s[8]},
-      {"Player Split Twice: ", f.splitTwice, s[9]},
-      {"Player Split 3 Times: ", f.splitThree, s[10]},
-      {"Total Split Hands: ", doubleToString(f.splitHands)},
-      {"Split Hands Won: ", f.splitHandsWon, s[23]},
-      {"Split Hands Lost: ", f.splitHandsLost, s[24]},
-      {"Split Hands Standoff: ", f.splitHandsPushed, s[25]},
+      {"Dealer BJ: ", P(s[1], s[7]), s[1]},
+      {"Player BJ: ", P(s[0], s[7]), s[0]},
+      {"Dealer Bust: ", P(s[5], s[7]), s[5]},
+      {"Player Bust: ", P(s[4], s[7]), s[4]},
+      {"Player Doubles: ", P(s[12], s[7]), s[12]},
+      {"Doubles Won: ", P(s[20], s[12]), s[20]},
+      {"Doubles Lost: ", P(s[21], s[12]), s[21]},
+      {"Doubles Standoff: ", P(s[22], s[12]), s[22]},
+      {"Player Splits: ", P(s[17], s[7]), s[17]},
+      {"Player Split Once: ", P(s[8], s[7]), s[8]},
+      {"Player Split Twice: ", P(s[9], s[7]), s[9]},
+      {"Player Split 3 Times: ", P(s[10], s[7]), s[10]},
+      {"Total Split Hands: ", doubleToString(splitHands)},
+      {"Split Hands Won: ", doublePercent(s[23], splitHands), s[23]},
+      {"Split Hands Lost: ", doublePercent(s[24], splitHands), s[24]},
+      {"Split Hands Standoff: ", doublePercent(s[25], splitHands), s[25]},
       {"Insurance Taken: ", intToString(s[19])},
-      {"Insurance Won: ", f.insuranceWon, s[18]},
+      {"Insurance Won: ", P(s[18], s[19]), s[18]},
   };
   t.BasicResultsText = r.simTime + "\n\n" + intToString(settings.numShoes) + "\n" + intToString(s[7]) + "\n" +
                        intToString(s[16]) + "\n\n" + panelText(outcomes);
