@@ -151,10 +151,10 @@ SimResultsText SimResultsText::displayStats(const SimResults& r, const SimSettin
                       floatToString(f.worstShoeLoss) + "\n" + floatForm(f.handsPerShoe);
 
   for (int i = 0; i < 17; ++i) {
-    // Rounded in single precision, then written as the double it widens to.
-    const float share =
-        roundHalfEven(static_cast<float>(r.trueCountOccs[i]) / static_cast<float>(s[16]) * 100.0f, 3);
-    t.TCResultsFreq1Text += doubleForm(static_cast<double>(share)) + "\n";
+    // The share is formed in single precision and rounded as a double, so the line reads
+    // "1.031", not the float's widened digits.
+    const float share = static_cast<float>(r.trueCountOccs[i]) / static_cast<float>(s[16]) * 100.0f;
+    t.TCResultsFreq1Text += doubleForm(roundHalfEven(static_cast<double>(share), 3)) + "\n";
     t.TCResultsEV1Text += floatForm(r.trueCountEVs[i] + 100.0f) + "\n";
   }
 

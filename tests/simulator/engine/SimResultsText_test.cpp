@@ -98,8 +98,7 @@ TEST(SimResultsTextTest, PanelValues) {
   EXPECT_EQ(t.BetResultsText, "5\n$6.1\n$40\n$6,100\n$4,850\n$-149.5\n$-14.95\n-2.451%\n3.082%");
   EXPECT_EQ(t.ShoeResultsText, "$-5.98\n$87.5\n$1,350.25\n40");
   EXPECT_EQ(t.TCResultsFreq1Text,
-            "1.03100001811981\n0\n0\n0\n0\n0\n6.18599987030029\n20.6189994812012\n51.5460014343262\n"
-            "15.46399974823\n4.12400007247925\n0\n0\n0\n0\n0\n1.03100001811981\n");
+            "1.031\n0\n0\n0\n0\n0\n6.186\n20.619\n51.546\n15.464\n4.124\n0\n0\n0\n0\n0\n1.031\n");
   EXPECT_EQ(t.TCResultsEV1Text,
             "100\n100\n100\n100\n100\n100\n100\n100\n98.5\n102.25\n100\n100\n100\n100\n100\n100\n100\n");
   EXPECT_EQ(t.dealerShowingOccText, "97\n97\n97\n97\n97\n97\n97\n97\n97\n97\n");
