@@ -40,21 +40,31 @@ class StartMenuController : public engine::Component {
   std::string supportMailAddress;
   std::string storePageUrl;
 
+  /// Open the table in normal play, the training menu on its kinds of training, or the
+  /// simulator, with the loading panel up and a click.
   void PlayButtonPress();
   void TrainButtonPress();
   void SimulateButtonPress();
+  /// Opens About (closing Extras) or closes it.
   void AboutButtonPress();
   void AboutCloseButtonPress();
+  /// Opens or closes the Extras panel.
   void extrasPress();
   void extrasClosePress();
+  /// Open the support mail or the privacy page, silently.
   void emailPress();
   void PrivacyPolicyPress();
+  /// Opens the store page and closes the rate prompt, or just closes it.
   void ratePress();
   void NoThanksPress();
+  /// Hands the recommendation to the share sheet.
   void sharePress();
+  /// Turns all sound off or on again for the run, and shows which.
   void soundPress();
+  /// Close the update panels.
   void updateBonusCloseBtnPress();
   void updateNotificationCloseBtnPress();
+  /// Leaves the app.
   void QuitPress();
 
   /// Shows `body` in the notification panel for four seconds.
