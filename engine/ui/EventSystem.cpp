@@ -89,7 +89,9 @@ void EventSystem::down(World& world, Vec2 p) {
 void EventSystem::move(Vec2 p) {
   if (!pressed_ && !scroll_) return;
   const float dx = p.x - pressAt_.x, dy = p.y - pressAt_.y;
-  if (!dragging_ && std::sqrt(dx * dx + dy * dy) >= static_cast<float>(pixelDragThreshold)) dragging_ = true;
+  // A press that has not moved is a tap whatever the threshold, even one of 0 (unknown density).
+  const float moved = std::sqrt(dx * dx + dy * dy);
+  if (!dragging_ && moved > 0 && moved >= static_cast<float>(pixelDragThreshold)) dragging_ = true;
   if (dragging_ && scroll_) {
     if (auto* view = scroll_->get<ScrollView>()) {
       const float scale = scroll_->lossyScale().y;
