@@ -214,6 +214,7 @@ TEST_F(WorldTest, PressesReachOnlyTheTopPressableButtonNotOnesCoveredOrOff) {
   EXPECT_FALSE(engine->events.wouldPress(engine->world, *engine::world().find("Under")));
   EXPECT_FALSE(engine->events.wouldPress(engine->world, *engine::world().find("Off")));
   EXPECT_TRUE(engine->events.wouldPress(engine->world, *engine::world().find("On")));
+  EXPECT_FALSE(engine->events.wouldPress(engine->world, *engine::world().find("Away")));  // moved off screen
 }
 
 TEST_F(WorldTest, PressThatMovesByTheDragThresholdIsNotAClick) {
