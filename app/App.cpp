@@ -4,6 +4,7 @@
 
 #include "core/AppPictures.h"
 #include "core/CoreComponents.h"
+#include "core/StartMenuPictures.h"
 #include "simulator/SimulatorComponents.h"
 #include "table/TableComponents.h"
 #include "training/TrainingComponents.h"
@@ -18,6 +19,7 @@ void setUp(engine::Engine& engine, const std::string& scenesDir) {
   registerTableComponents(engine.registry);
   registerTrainingComponents(engine.registry);
   registerSimulatorComponents(engine.registry);
+  registerStartMenuPictures(engine.pictureLibrary);
   if (!engine.platformServices.resources)
     engine.platformServices.resources = std::make_shared<engine::FolderResources>(scenesDir);
   for (const auto& scene : kScenes) {

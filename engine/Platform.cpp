@@ -58,7 +58,9 @@ void RealFileSystem::createDirectory(const std::string& path) {
 void RealFileSystem::writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) fail("cannot open for writing", path);
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size() && std::fflush(f) == 0;
+  // An empty write creates or truncates the file; fwrite is never handed a null buffer.
+  const bool ok =
+      (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) && std::fflush(f) == 0;
   if (std::fclose(f) != 0 || !ok) fail("cannot write", path);
 }
 std::vector<std::uint8_t> RealFileSystem::readFile(const std::string& path) {

@@ -243,7 +243,8 @@ void World::runFirstSteps() {
     for (std::size_t i = 0; i < batch.size(); ++i) keyed.emplace_back(batch[i], i);
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return stepKey(a.first, 0) < stepKey(b.first, 0); });
-    for (auto [c, index] : keyed) {
+    for (const auto& entry : keyed) {
+      Component* c = entry.first;
       Object& o = c->object();
       if (!o.alive() || c->started_) continue;
       if (!o.activeInHierarchy() || !c->enabled_ || !c->enableCalled_) {
@@ -269,7 +270,8 @@ void World::runFrameSteps() {
   std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) {
     return stepKey(a.first, a.second) < stepKey(b.first, b.second);
   });
-  for (auto [c, index] : steps) {
+  for (const auto& entry : steps) {
+    Component* c = entry.first;
     Object& o = c->object();
     if (!o.alive() || !o.activeInHierarchy() || !c->enabled_) continue;
     guarded("A frame step", [c] { c->update(); });

@@ -1,3 +1,7 @@
 #include "simulator/SimulatorComponents.h"
 
-void registerSimulatorComponents(engine::ComponentRegistry& /*registry*/) {}
+#include "simulator/SimulationController.h"
+
+void registerSimulatorComponents(engine::ComponentRegistry& registry) {
+  registry.add<SimulationController>("SimulationController");
+}

@@ -1,3 +1,7 @@
 #include "training/TrainingComponents.h"
 
-void registerTrainingComponents(engine::ComponentRegistry& /*registry*/) {}
+#include "training/TrainingMenuController.h"
+
+void registerTrainingComponents(engine::ComponentRegistry& registry) {
+  registry.add<TrainingMenuController>("TrainingMenuController");
+}

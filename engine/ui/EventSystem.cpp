@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/Platform.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -65,7 +66,12 @@ bool EventSystem::wouldPress(const World& world, const Object& button) const {
   const Button* b = button.get<Button>();
   const InputField* f = button.get<InputField>();
   if ((!b || !b->interactable) && (!f || !f->interactable)) return false;
-  return hitTest(world, screenCentre(button)) == &button;
+  // Panels are hidden by moving them off screen; a finger cannot reach what is not shown.
+  const Vec2 at = screenCentre(button);
+  const auto& info = platform().info;
+  if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(info.screenWidth) || at.y > static_cast<float>(info.screenHeight))
+    return false;
+  return hitTest(world, at) == &button;
 }
 
 InputField* EventSystem::focusedField() const {
@@ -89,7 +95,9 @@ void EventSystem::down(World& world, Vec2 p) {
 void EventSystem::move(Vec2 p) {
   if (!pressed_ && !scroll_) return;
   const float dx = p.x - pressAt_.x, dy = p.y - pressAt_.y;
-  if (!dragging_ && std::sqrt(dx * dx + dy * dy) >= static_cast<float>(pixelDragThreshold)) dragging_ = true;
+  // A press that has not moved is a tap whatever the threshold, even one of 0 (unknown density).
+  const float moved = std::sqrt(dx * dx + dy * dy);
+  if (!dragging_ && moved > 0 && moved >= static_cast<float>(pixelDragThreshold)) dragging_ = true;
   if (dragging_ && scroll_) {
     if (auto* view = scroll_->get<ScrollView>()) {
       const float scale = scroll_->lossyScale().y;

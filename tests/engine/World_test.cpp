@@ -195,6 +195,7 @@ TEST_F(WorldTest, PressesReachOnlyTheTopPressableButtonNotOnesCoveredOrOff) {
       <object name='Panel' x='0' w='400' h='400' blocker='true'><image/></object>
       <object name='Off' x='600' w='200' h='200'><image/><button onClick='Mark' interactable='false'/></object>
       <object name='On' x='-600' w='200' h='200'><image/><button onClick='Mark'/></object>
+      <object name='Away' x='-5000' w='200' h='200'><image/><button onClick='Mark'/></object>
     </object>)" + probe("P", "p") +
                             "</scene>"));
   run->frame();
@@ -214,6 +215,7 @@ TEST_F(WorldTest, PressesReachOnlyTheTopPressableButtonNotOnesCoveredOrOff) {
   EXPECT_FALSE(engine->events.wouldPress(engine->world, *engine::world().find("Under")));
   EXPECT_FALSE(engine->events.wouldPress(engine->world, *engine::world().find("Off")));
   EXPECT_TRUE(engine->events.wouldPress(engine->world, *engine::world().find("On")));
+  EXPECT_FALSE(engine->events.wouldPress(engine->world, *engine::world().find("Away")));  // moved off screen
 }
 
 TEST_F(WorldTest, PressThatMovesByTheDragThresholdIsNotAClick) {

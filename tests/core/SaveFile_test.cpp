@@ -1,0 +1,410 @@
+// The load at start-up, the move from the old file and the save, on a rooted file system.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/AppController.h"
+#include "core/SaveFileCodec.h"
+#include "tests/core/AppControllerFixture.h"
+#include "tests/support/NrbfBuilder.h"
+#include "tests/support/SaveFileFixtures.h"
+
+namespace {
+using testing_support::AppControllerFixture;
+using testing_support::kOldFile;
+using testing_support::kSaveFile;
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes fileOf(AppStats stats) { return SaveFileCodec::encode(stats); }
+
+AppStats withVersion(AppStats s, float version) {
+  s.appVersion = version;
+  return s;
+}
+
+// What the old app left: every member set, so a member taken that should not be shows.
+AppStats oldStats() {
+  AppStats s = fixtures::everyFieldSet();
+  s.currentChipStack = 2750.5f;
+  return s;
+}
+
+// A save file cut off in the middle of its statistics, as a stopped write of the old app left it.
+Bytes cutFile() {
+  Bytes b = fileOf(fixtures::everyFieldSet());
+  b.resize(900);
+  return b;
+}
+const Bytes kNotASaveFile = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+
+// A current file with only three members: everything else must read as zero, false or absent.
+Bytes fileWithThreeMembers() {
+  using namespace nrbf;
+  return Builder()
+      .header()
+      .library(2, "Another build")
+      .classRecord(
+          1, "AppStats",
+          {single("appVersion", 1.3f), single("currentChipStack", 1500.0f), string("GameSpeed", 3, "Fast")})
+      .end()
+      .bytes();
+}
+
+AppStats withBrokenRamps() {
+  AppStats s = withVersion(fixtures::everyFieldSet(), 1.3f);
+  s.CCTrainingSetupOptions->BetRamp = std::vector<int>{-1, 0, 1, 2, 3, 4, 5, 6, 7};
+  s.CCTrainingSetupOptions->BetRampMultiplier.reset();
+  return s;
+}
+
+// True when `wanted` appear in `lines` in this order (each as a part of a line).
+bool inOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
+  auto at = lines.begin();
+  for (const std::string& w : wanted) {
+    at = std::find_if(at, lines.end(), [&](const std::string& l) { return l.find(w) != std::string::npos; });
+    if (at == lines.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
+class SaveFileTest : public AppControllerFixture {};
+
+enum class After { Absent, Unchanged, Written };
+
+struct StartCase {
+  const char* name;
+  std::optional<Bytes> current = {};
+  std::optional<Bytes> old = {};
+  std::string dataDirectory = "/appdata";
+  bool failDeletes = false;
+  bool readOnly = false;
+  float chips;
+  float appVersion;
+  bool gestureNotice;
+  bool bonusPanel;
+  After currentAfter;
+  After oldAfter;
+  float chipsInFile = 0;
+  std::vector<std::string> logged = {};
+  std::vector<std::string> notLogged = {};
+  std::function<void(AppController&)> more = {};
+};
+
+TEST_F(SaveFileTest, StartUpOutcomes) {
+  const AppStats old = oldStats();
+  const std::vector<StartCase> cases = {
+      {.name = "first start: the defaults, version 1.3, the gesture notice, no file until a save",
+       .chips = 1000,
+       .appVersion = 1.3f,
+       .gestureNotice = true,
+       .bonusPanel = false,
+       .currentAfter = After::Absent,
+       .oldAfter = After::Absent,
+       .notLogged = {"User just updated"},
+       .more =
+           [&](AppController& app) {
+             EXPECT_TRUE(app.startMenuSound);
+             EXPECT_FALSE(app.hasDisplayedRateGame);
+             EXPECT_EQ(app.trainingMenuToDisplay, "types");
+             EXPECT_FALSE(app.GameMode);
+             EXPECT_EQ(app.playModeSetting, PlayModeNormal);
+             EXPECT_TRUE(app.allowAdForChips);
+             EXPECT_FALSE(app.alreadyStartedKeepingCountDrill);
+             app.saveStats();
+             EXPECT_TRUE(logs.contains("creating directory: /appdata"));
+             EXPECT_EQ(statsIn(kSaveFile), fixtures::firstStartStats());
+           }},
+      {.name = "current file of an older version: all 27 members taken, the version replaced",
+       .current = fileOf(fixtures::everyFieldSet()),
+       .chips = -17.3f,
+       .appVersion = 1.3f,
+       .gestureNotice = true,
+       .bonusPanel = false,
+       .currentAfter = After::Unchanged,
+       .oldAfter = After::Absent,
+       .logged = {"User just updated"},
+       .more =
+           [&](AppController& app) {
+             app.saveStats();
+             EXPECT_EQ(statsIn(kSaveFile), withVersion(fixtures::everyFieldSet(), 1.3f));
+           }},
+      {.name = "current file of this version: no gesture notice",
+       .current = fileOf(withVersion(fixtures::everyFieldSet(), 1.3f)),
+       .chips = -17.3f,
+       .appVersion = 1.3f,
+       .gestureNotice = false,
+       .bonusPanel = false,
+       .currentAfter = After::Unchanged,
+       .oldAfter = After::Absent,
+       .notLogged = {"User just updated"}},
+      {.name = "current file lacking most members: zero and false, not the defaults; new nested records",
+       .current = fileWithThreeMembers(),
+       .chips = 1500,
+       .appVersion = 1.3f,
+       .gestureNotice = false,
+       .bonusPanel = false,
+       .currentAfter = After::Unchanged,
+       .oldAfter = After::Absent,
+       .notLogged = {"not 8 long"},
+       .more =
+           [&](AppController& app) {
+             EXPECT_EQ(app.GameSpeed, "Fast");
+             EXPECT_EQ(app.KeepingCount_speed, 0);
+             EXPECT_EQ(app.KeepingCount_hands, 0);
+             EXPECT_EQ(app.KeepingCount_pause, 0);
+             EXPECT_FALSE(app.KeepingCount_askTC);
+             EXPECT_FALSE(app.BSStandard_MultiDeck || app.BSStandard_H17 || app.BSStandard_DAS);
+             EXPECT_FALSE(app.AutoBet || app.AskInsurance || app.GameSound);
+             EXPECT_EQ(app.playModeStats, PlayModeStats{});
+             EXPECT_EQ(app.CCTrainingSetupOptions, CCTrainingSetupOptions{});
+           }},
+      {.name = "current and old file: the old one is neither read nor deleted",
+       .current = fileOf(withVersion(fixtures::everyFieldSet(), 1.3f)),
+       .old = fileOf(old),
+       .chips = -17.3f,
+       .appVersion = 1.3f,
+       .gestureNotice = false,
+       .bonusPanel = false,
+       .currentAfter = After::Unchanged,
+       .oldAfter = After::Unchanged,
+       .notLogged = {"Copied over", "Removed old data file"}},
+      {.name = "only the old file: five members moved, +500 in memory only, the old file removed",
+       .old = fileOf(old),
+       .chips = 2750.5f + 500,
+       .appVersion = 1.3f,
+       .gestureNotice = true,
+       .bonusPanel = true,
+       .currentAfter = After::Written,
+       .oldAfter = After::Absent,
+       .chipsInFile = 2750.5f,
+       .logged = {"Removed old data file", "Copied over old stats to new data file"},
+       .more =
+           [&](AppController& app) {
+             EXPECT_EQ(app.totalSimulations, old.totalSimulations);
+             EXPECT_EQ(app.appLaunches, old.totalAppLaunches);
+             EXPECT_EQ(app.totalGameLaunches, old.totalGameLaunches);
+             EXPECT_EQ(app.adsForChips, old.adsForChips);
+             EXPECT_TRUE(app.AutoBet && app.AskInsurance && app.HandTotalDisplay && app.GameSound);
+             EXPECT_EQ(app.GameSpeed, "Normal");
+             EXPECT_EQ(app.TableImage, 0);
+             EXPECT_EQ(app.BSGamePlayBestStreak, 0);
+             EXPECT_EQ(app.playModeStats, PlayModeStats{});
+             EXPECT_EQ(app.CCTrainingSetupOptions, CCTrainingSetupOptions{});
+             EXPECT_EQ(app.KeepingCount_speed, 3);
+             EXPECT_EQ(statsIn(kSaveFile).appVersion, 1.3f);
+           }},
+      {.name = "old file unreadable: kept for the next start; no bonus, no panel, nothing saved",
+       .old = kNotASaveFile,
+       .chips = 1000,
+       .appVersion = 1.3f,
+       .gestureNotice = true,
+       .bonusPanel = false,
+       .currentAfter = After::Absent,
+       .oldAfter = After::Unchanged,
+       .logged = {"Could not read old data file /appdata/bj_trelvana_data.dat"},
+       .notLogged = {"Copied over"}},
+      {.name = "old file that cannot be deleted: the move completes and the failure is logged",
+       .old = fileOf(old),
+       .failDeletes = true,
+       .chips = 2750.5f + 500,
+       .appVersion = 1.3f,
+       .gestureNotice = true,
+       .bonusPanel = true,
+       .currentAfter = After::Written,
+       .oldAfter = After::Unchanged,
+       .chipsInFile = 2750.5f,
+       .logged = {"Error deleting old data file", "Copied over old stats to new data file"}},
+      {.name = "old file on a disk that takes no writes: nothing saved, the old file kept for the next start",
+       .old = fileOf(old),
+       .readOnly = true,
+       .chips = 2750.5f + 500,
+       .appVersion = 1.3f,
+       .gestureNotice = true,
+       .bonusPanel = true,
+       .currentAfter = After::Absent,
+       .oldAfter = After::Unchanged,
+       .logged = {"Could not save stats"},
+       .notLogged = {"Copied over", "Removed old data file"}},
+      {.name = "no data directory: no old file is looked for at the root, and no save is possible",
+       .old = fileOf(old),
+       .dataDirectory = "",
+       .chips = 1000,
+       .appVersion = 1.3f,
+       .gestureNotice = true,
+       .bonusPanel = false,
+       .currentAfter = After::Absent,
+       .oldAfter = After::Unchanged,
+       .more =
+           [&](AppController& app) {
+             app.saveStats();
+             EXPECT_TRUE(logs.contains("No path to save file"));
+             EXPECT_EQ(allFiles(), std::vector<std::string>{"/bj_trelvana_data.dat"});
+           }},
+      {.name = "unreadable current file: nothing taken, the old file untouched, set aside at the first save",
+       .current = cutFile(),
+       .old = fileOf(old),
+       .chips = 1000,
+       .appVersion = 0,
+       .gestureNotice = false,
+       .bonusPanel = false,
+       .currentAfter = After::Unchanged,
+       .oldAfter = After::Unchanged,
+       .logged = {"Could not read save file /appdata/bj_trelvana_data_v1.dat"},
+       .more =
+           [&](AppController& app) {
+             app.currentChipStack = 1200;
+             app.saveStats();
+             EXPECT_EQ(bytesOf(kSaveFile + ".bad"), cutFile());
+             EXPECT_EQ(statsIn(kSaveFile).currentChipStack, 1200);
+             EXPECT_TRUE(
+                 logs.contains("Kept the unreadable save file as /appdata/bj_trelvana_data_v1.dat.bad"));
+             // Only the first save sets it aside.
+             app.currentChipStack = 1300;
+             app.saveStats();
+             EXPECT_EQ(bytesOf(kSaveFile + ".bad"), cutFile());
+             EXPECT_EQ(statsIn(kSaveFile).currentChipStack, 1300);
+             EXPECT_TRUE(exists(kOldFile));
+           }},
+      {.name = "ramps absent or not 8 long: the default ramps, with a warning each",
+       .current = fileOf(withBrokenRamps()),
+       .chips = -17.3f,
+       .appVersion = 1.3f,
+       .gestureNotice = false,
+       .bonusPanel = false,
+       .currentAfter = After::Unchanged,
+       .oldAfter = After::Absent,
+       .logged = {"BetRamp in the save file is absent or not 8 long",
+                  "BetRampMultiplier in the save file is absent or not 8 long"},
+       .more =
+           [&](AppController& app) {
+             const auto& options = *app.CCTrainingSetupOptions;
+             EXPECT_EQ(options.BetRamp, CCTrainingSetupOptions::defaultBetRamp());
+             EXPECT_EQ(options.BetRampMultiplier, CCTrainingSetupOptions::defaultBetRampMultiplier());
+             EXPECT_EQ(options.shoeSize, 2);
+             EXPECT_EQ(options.betUnit, 25);
+           }},
+  };
+
+  for (const StartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root);
+    files->failDeletes = false;
+    files->readOnly = false;
+    logs.clear();
+    engine->platformServices.info.dataDirectory = c.dataDirectory;
+    const std::string oldPath = c.dataDirectory.empty() ? "/bj_trelvana_data.dat" : kOldFile;
+    if (c.current) put(kSaveFile, *c.current);
+    if (c.old) put(oldPath, *c.old);
+    files->failDeletes = c.failDeletes;
+    files->readOnly = c.readOnly;
+
+    AppController& app = startApp();
+
+    EXPECT_EQ(app.currentChipStack, c.chips);
+    EXPECT_EQ(app.appVersion, c.appVersion);
+    EXPECT_EQ(app.showGestureFeature, c.gestureNotice);
+    EXPECT_EQ(app.showUpdateBonusDisplay, c.bonusPanel);
+    EXPECT_TRUE(app.playModeStats && app.CCTrainingSetupOptions);
+    switch (c.currentAfter) {
+      case After::Absent:
+        EXPECT_FALSE(exists(kSaveFile));
+        break;
+      case After::Unchanged:
+        EXPECT_EQ(bytesOf(kSaveFile), *c.current);
+        break;
+      case After::Written:
+        EXPECT_EQ(statsIn(kSaveFile).currentChipStack, c.chipsInFile);
+        break;
+    }
+    if (c.oldAfter == After::Unchanged)
+      EXPECT_EQ(bytesOf(oldPath), *c.old);
+    else
+      EXPECT_FALSE(exists(oldPath));
+    EXPECT_TRUE(inOrder(logs.texts(), c.logged)) << ::testing::PrintToString(logs.texts());
+    for (const std::string& line : c.notLogged) EXPECT_FALSE(logs.contains(line)) << line;
+    files->failDeletes = false;
+    files->readOnly = false;
+    if (c.more) c.more(app);
+  }
+}
+
+struct FailedSaveCase {
+  const char* name;
+  long long bytesWritten;
+  bool readOnly;
+};
+
+TEST_F(SaveFileTest, ASaveThatFailsAtAnyPointLeavesThePreviousFileWholeAndReturns) {
+  const Bytes before = fileOf(withVersion(fixtures::everyFieldSet(), 1.3f));
+  const long long size = static_cast<long long>(before.size());
+  const std::vector<FailedSaveCase> cases = {
+      {"stopped after the first byte", 1, false},         {"stopped inside the header", 9, false},
+      {"stopped inside the statistics", size / 2, false}, {"stopped one byte short", size - 1, false},
+      {"a disk that takes no writes", -1, true},
+  };
+  put(kSaveFile, before);
+  AppController& app = startApp();
+  for (const FailedSaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    logs.clear();
+    app.currentChipStack = 5000;
+    app.GameSpeed = "Fast";
+    files->failWritesAfterBytes = c.bytesWritten;
+    files->readOnly = c.readOnly;
+    app.saveStats();
+    files->failWritesAfterBytes = -1;
+    files->readOnly = false;
+
+    EXPECT_EQ(bytesOf(kSaveFile), before);
+    EXPECT_EQ(logs.texts(engine::LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(logs.contains("Could not save stats"));
+    EXPECT_EQ(allFiles(), std::vector<std::string>{kSaveFile});
+  }
+  app.saveStats();
+  EXPECT_EQ(statsIn(kSaveFile).currentChipStack, 5000);
+}
+
+TEST_F(SaveFileTest, ASaveAfterTheGameSpeedChangesEndsRightAfterMessageEnd) {
+  put(kSaveFile, fileOf(fixtures::firstStartStats()));
+  AppController& app = startApp();
+  app.GameSpeed = "Slow";
+  app.saveStats();
+  const Bytes bytes = bytesOf(kSaveFile);
+  AppStats expected = fixtures::firstStartStats();
+  expected.GameSpeed = "Slow";
+  EXPECT_EQ(bytes, SaveFileCodec::encode(expected));
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(bytes.back(), 0x0B);
+  EXPECT_EQ(statsIn(kSaveFile), expected);
+}
+
+TEST_F(SaveFileTest, TheBankrollAndStatisticsLastAcrossARestart) {
+  {
+    AppController& app = startApp();
+    app.currentChipStack = 1234.5f;
+    app.TableImage = 2;
+    app.playModeStats->totalHandsPlayed = 7;
+    app.playModeStats->highestBankroll = 1500.25;
+    app.CCTrainingSetupOptions->BetRamp = std::vector<int>{-1, -1, 0, 2, 4, 6, 8, 10};
+    app.saveStats();
+  }
+  restart();
+  AppController& app = startApp();
+  EXPECT_EQ(app.currentChipStack, 1234.5f);
+  EXPECT_EQ(app.TableImage, 2);
+  EXPECT_EQ(app.playModeStats->totalHandsPlayed, 7);
+  EXPECT_EQ(app.playModeStats->highestBankroll, 1500.25);
+  EXPECT_EQ(app.CCTrainingSetupOptions->BetRamp, (std::vector<int>{-1, -1, 0, 2, 4, 6, 8, 10}));
+  EXPECT_FALSE(app.showGestureFeature);
+  EXPECT_FALSE(app.showUpdateBonusDisplay);
+}
+
+}  // namespace
