@@ -188,17 +188,21 @@ void registerAppPictures(engine::PictureLibrary& library) {
   library.add("chip_half", chip({0.95f, 0.95f, 0.93f, 1}, {0.20f, 0.42f, 0.78f, 1}, {0.15f, 0.15f, 0.18f, 1},
                                 "\u00bd", 52, 80));
 
-  PictureSpec felt{1280, 720, {}};
-  felt.rect(0, 0, 1280, 720, {0.02f, 0.20f, 0.10f, 1});
-  felt.radialGradient(640, 330, 820, {0.07f, 0.43f, 0.22f, 1}, {0.02f, 0.20f, 0.10f, 1});
+  // Smooth enough to be painted small and stretched over the whole screen.
+  PictureSpec felt{640, 360, {}};
+  felt.rect(0, 0, 640, 360, {0.02f, 0.20f, 0.10f, 1});
+  felt.radialGradient(320, 165, 410, {0.07f, 0.43f, 0.22f, 1}, {0.02f, 0.20f, 0.10f, 1});
   library.add("felt", felt);
 
-  library.add("button", button({0.70f, 0.70f, 0.72f, 1}, {0.93f, 0.93f, 0.94f, 1}, {1, 1, 1, 0.45f}));
+  // The scenes write white labels on buttons, and option buttons are tinted white when chosen and
+  // grey when not: the face is a deep colour that white reads on and a grey tint dims.
+  library.add("button", button({0.42f, 0.62f, 0.95f, 1}, {0.12f, 0.34f, 0.68f, 1}, {1, 1, 1, 0.08f}));
   library.add("button_dark", button({0.38f, 0.40f, 0.45f, 1}, {0.15f, 0.16f, 0.19f, 1}, {1, 1, 1, 0.06f}));
 
-  PictureSpec panel{600, 400, {}};
-  panel.roundedRect(0, 0, 600, 400, 36, {0.34f, 0.36f, 0.41f, 1});
-  panel.roundedRect(3, 3, 594, 394, 33, {0.10f, 0.11f, 0.13f, 1});
+  // Near square, since panels are stretched to many shapes and the corners stretch with them.
+  PictureSpec panel{600, 540, {}};
+  panel.roundedRect(0, 0, 600, 540, 30, {0.34f, 0.36f, 0.41f, 1});
+  panel.roundedRect(2.5f, 2.5f, 595, 535, 27.5f, {0.10f, 0.11f, 0.13f, 1});
   library.add("panel", panel);
 
   library.add("white", PictureSpec{16, 16, {}}.rect(0, 0, 16, 16, kWhite));

@@ -27,18 +27,22 @@ Premul mix(Premul a, Premul b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-/// Premultiplied float pixels, painted shape over shape.
+/// Premultiplied float pixels, painted shape over shape. Pixel coordinates are the picture's
+/// scaled up; a clear border of `pad` pixels lies around them.
 class Canvas {
  public:
-  Canvas(int w, int h, float scale) : w_(w), h_(h), scale_(scale), px_(static_cast<std::size_t>(w) * h) {}
+  Canvas(int w, int h, float scale, int pad)
+      : w_(w + 2 * pad), h_(h + 2 * pad), pad_(pad), scale_(scale), px_(static_cast<std::size_t>(w_) * h_) {}
 
-  [[nodiscard]] int width() const { return w_; }
-  [[nodiscard]] int height() const { return h_; }
   [[nodiscard]] float scale() const { return scale_; }
+  [[nodiscard]] bool contains(int x, int y) const {
+    return x + pad_ >= 0 && y + pad_ >= 0 && x + pad_ < w_ && y + pad_ < h_;
+  }
 
+  /// Lays colour `c` over the pixel (x, y), which must be on the canvas.
   void over(int x, int y, Premul c, float coverage) {
     if (coverage <= 0) return;
-    Premul& d = px_[static_cast<std::size_t>(y) * w_ + x];
+    Premul& d = px_[static_cast<std::size_t>(y + pad_) * w_ + (x + pad_)];
     const float k = 1 - c.a * coverage;
     d = {c.r * coverage + d.r * k, c.g * coverage + d.g * k, c.b * coverage + d.b * k,
          c.a * coverage + d.a * k};
@@ -48,10 +52,10 @@ class Canvas {
   /// for the soft edge), with the pixel's centre in canvas pixels.
   template <class Paint>
   void forBox(float x0, float y0, float x1, float y1, const Paint& paint) {
-    const int ix0 = std::max(0, static_cast<int>(std::floor(std::min(x0, x1) * scale_)) - 1);
-    const int iy0 = std::max(0, static_cast<int>(std::floor(std::min(y0, y1) * scale_)) - 1);
-    const int ix1 = std::min(w_, static_cast<int>(std::ceil(std::max(x0, x1) * scale_)) + 1);
-    const int iy1 = std::min(h_, static_cast<int>(std::ceil(std::max(y0, y1) * scale_)) + 1);
+    const int ix0 = std::max(-pad_, static_cast<int>(std::floor(std::min(x0, x1) * scale_)) - 1);
+    const int iy0 = std::max(-pad_, static_cast<int>(std::floor(std::min(y0, y1) * scale_)) - 1);
+    const int ix1 = std::min(w_ - pad_, static_cast<int>(std::ceil(std::max(x0, x1) * scale_)) + 1);
+    const int iy1 = std::min(h_ - pad_, static_cast<int>(std::ceil(std::max(y0, y1) * scale_)) + 1);
     for (int y = iy0; y < iy1; ++y)
       for (int x = ix0; x < ix1; ++x) paint(x, y, static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
   }
@@ -90,10 +94,12 @@ class Canvas {
   }
 
  private:
-  int w_, h_;
+  int w_, h_, pad_;
   float scale_;
   std::vector<Premul> px_;
 };
+
+float length(float x, float y) { return std::sqrt(x * x + y * y); }
 
 float coverageOf(float signedDistance) { return std::clamp(0.5f - signedDistance, 0.0f, 1.0f); }
 
@@ -165,13 +171,9 @@ void paintText(Canvas& canvas, const Shape& s, FontLibrary& fonts) {
     for (int y = 0; y < glyphs->h; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(
           static_cast<const std::uint8_t*>(glyphs->pixels) + static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
-      const int cy = y0 + y;
-      if (cy < 0 || cy >= canvas.height()) continue;
-      for (int x = 0; x < glyphs->w; ++x) {
-        const int cx = x0 + x;
-        if (cx < 0 || cx >= canvas.width()) continue;
-        canvas.over(cx, cy, c, static_cast<float>(row[x] >> 24) / 255.0f);
-      }
+      for (int x = 0; x < glyphs->w; ++x)
+        if (canvas.contains(x0 + x, y0 + y))
+          canvas.over(x0 + x, y0 + y, c, static_cast<float>(row[x] >> 24) / 255.0f);
     }
     SDL_UnlockSurface(glyphs);
     SDL_FreeSurface(glyphs);
@@ -200,7 +202,7 @@ void paint(Canvas& canvas, const Shape& s, FontLibrary* fonts) {
       const float outer = s.w + s.radius / 2;
       canvas.forBox(s.x - outer, s.y - outer, s.x + outer, s.y + outer,
                     [&](int x, int y, float px, float py) {
-                      const float d = std::hypot(px - s.x * k, py - s.y * k) - s.w * k;
+                      const float d = length(px - s.x * k, py - s.y * k) - s.w * k;
                       canvas.over(x, y, c, coverageOf(std::fabs(d) - s.radius * k / 2));
                     });
       break;
@@ -230,7 +232,7 @@ void paint(Canvas& canvas, const Shape& s, FontLibrary* fonts) {
     case Shape::Kind::RadialGradient: {
       const Premul outerColor = premultiplied(s.color2);
       canvas.forBox(s.x - s.w, s.y - s.w, s.x + s.w, s.y + s.w, [&](int x, int y, float px, float py) {
-        const float d = std::hypot(px - s.x * k, py - s.y * k);
+        const float d = length(px - s.x * k, py - s.y * k);
         const float t = s.w > 0 ? std::clamp(d / (s.w * k), 0.0f, 1.0f) : 1;
         canvas.over(x, y, mix(c, outerColor, t), coverageOf(d - s.w * k));
       });
@@ -244,7 +246,7 @@ void paint(Canvas& canvas, const Shape& s, FontLibrary* fonts) {
 
 }  // namespace
 
-RasterImage PictureRasterizer::rasterize(const PictureSpec& spec, float scale) const {
+RasterImage PictureRasterizer::rasterize(const PictureSpec& spec, float scale, int padding) const {
   const float largest = static_cast<float>(std::max(spec.width, spec.height));
   if (largest * scale > kMaxSide) scale = kMaxSide / largest;
   if (!(scale > 0)) scale = 1;
@@ -252,9 +254,11 @@ RasterImage PictureRasterizer::rasterize(const PictureSpec& spec, float scale) c
       std::clamp(static_cast<int>(std::ceil(static_cast<float>(spec.width) * scale - 1e-3f)), 1, kMaxSide);
   const int h =
       std::clamp(static_cast<int>(std::ceil(static_cast<float>(spec.height) * scale - 1e-3f)), 1, kMaxSide);
-  Canvas canvas(w, h, scale);
+  Canvas canvas(w, h, scale, std::clamp(padding, 0, 64));
   for (const Shape& shape : spec.shapes) paint(canvas, shape, fonts_);
-  return canvas.finish();
+  RasterImage out = canvas.finish();
+  out.padding = std::clamp(padding, 0, 64);
+  return out;
 }
 
 }  // namespace engine::sdl

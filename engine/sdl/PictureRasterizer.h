@@ -20,6 +20,8 @@ class FontLibrary;
 /// Pixels with straight (not premultiplied) alpha, 0xAARRGGBB, row by row from the top.
 struct RasterImage {
   int width = 0, height = 0;
+  /// Clear pixels round the picture on each side (counted in width and height).
+  int padding = 0;
   std::vector<std::uint32_t> pixels;
   [[nodiscard]] std::uint32_t at(int x, int y) const {
     return pixels[static_cast<std::size_t>(y) * width + x];
@@ -31,8 +33,9 @@ class PictureRasterizer {
   /// Text shapes are written with `fonts`; without fonts they are left out.
   explicit PictureRasterizer(FontLibrary* fonts) : fonts_(fonts) {}
 
-  /// The picture at `scale` pixels per picture pixel (at least 1 x 1, at most 4096 on a side).
-  [[nodiscard]] RasterImage rasterize(const PictureSpec& spec, float scale) const;
+  /// The picture at `scale` pixels per picture pixel (at least 1 x 1, at most 4096 on a side),
+  /// with `padding` clear pixels round it, so that its edges stay soft when it is drawn turned.
+  [[nodiscard]] RasterImage rasterize(const PictureSpec& spec, float scale, int padding = 0) const;
 
   /// The largest side a picture is painted at.
   static constexpr int kMaxSide = 4096;

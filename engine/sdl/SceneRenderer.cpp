@@ -14,6 +14,8 @@
 
 namespace engine::sdl {
 namespace {
+constexpr int kPicturePadding = 1;
+
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 void tint(SDL_Texture* texture, Color c) {
@@ -159,8 +161,16 @@ void SceneRenderer::drawImage(const Object& o, const Image& image) {
     }
   }
   if (!texture) return;
+  // Painted pictures carry a clear border, which is drawn too, so that turned edges stay soft.
+  float padX = 0, padY = 0;
+  if (int tw = 0, th = 0; texture != white_ && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 &&
+                          tw > 2 * kPicturePadding && th > 2 * kPicturePadding) {
+    padX = w / static_cast<float>(tw - 2 * kPicturePadding) * kPicturePadding;
+    padY = h / static_cast<float>(th - 2 * kPicturePadding) * kPicturePadding;
+  }
   const Vec3 p = o.position();
-  const SDL_FRect dst{p.x - w / 2, static_cast<float>(height_) - p.y - h / 2, w, h};
+  const SDL_FRect dst{p.x - w / 2 - padX, static_cast<float>(height_) - p.y - h / 2 - padY, w + 2 * padX,
+                      h + 2 * padY};
   tint(texture, color);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -o.rotation().degrees, nullptr, flipOf(s));
 }
@@ -212,7 +222,8 @@ SDL_Texture* SceneRenderer::pictureTexture(const std::string& name, float w, flo
   const float needed = std::max(w / static_cast<float>(spec->width), h / static_cast<float>(spec->height));
   const int power = std::clamp(static_cast<int>(std::ceil(std::log2(needed) - 1e-3f)), -6, 1);
   if (auto it = painted.byScale.find(power); it != painted.byScale.end()) return it->second;
-  SDL_Texture* texture = textureOf(renderer_, rasterizer_.rasterize(*spec, std::ldexp(1.0f, power)));
+  SDL_Texture* texture =
+      textureOf(renderer_, rasterizer_.rasterize(*spec, std::ldexp(1.0f, power), kPicturePadding));
   // A failure is kept too, so that it is reported once and not tried again every frame.
   if (!texture) log::error("Cannot make a texture for the picture '" + name + "': " + SDL_GetError());
   painted.byScale[power] = texture;

@@ -85,6 +85,8 @@ void Backend::Impl::start() {
     return;
   }
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  if (SDL_RendererInfo about; !options.headless && SDL_GetRendererInfo(renderer, &about) == 0)
+    log::info(std::string("Drawing with SDL's ") + about.name + " renderer");
   updateScreenSize();
   fonts = std::make_unique<FontLibrary>(options.fontDirectory);
   scene = std::make_unique<SceneRenderer>(renderer, *fonts);
