@@ -5,6 +5,7 @@
 #include "core/CoreComponents.h"
 #include "simulator/SimulatorComponents.h"
 #include "table/TableComponents.h"
+#include "table/TablePictures.h"
 #include "training/TrainingComponents.h"
 
 namespace app {
@@ -14,6 +15,7 @@ std::string defaultScenesDirectory() { return BJT_SCENES_DIR; }
 void setUp(engine::Engine& engine, const std::string& scenesDir) {
   registerCoreComponents(engine.registry);
   registerTableComponents(engine.registry);
+  registerTablePictures(engine.pictureLibrary);
   registerTrainingComponents(engine.registry);
   registerSimulatorComponents(engine.registry);
   if (!engine.platformServices.resources)
