@@ -15,6 +15,21 @@ constexpr Color kGoldFaint{0.93f, 0.78f, 0.36f, 0.55f};
 
 Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
+// A band along the arc of a circle, from x0 to x1, on the lower half of the circle.
+std::vector<Vec2> arcBand(float cx, float cy, float r, float thickness, float x0, float x1) {
+  std::vector<Vec2> band;
+  const int steps = 48;
+  for (int pass = 0; pass < 2; ++pass) {
+    const float radius = pass == 0 ? r + thickness / 2 : r - thickness / 2;
+    for (int i = 0; i <= steps; ++i) {
+      const float t = static_cast<float>(pass == 0 ? i : steps - i) / static_cast<float>(steps);
+      const float x = x0 + (x1 - x0) * t;
+      band.push_back({x, cy + std::sqrt(radius * radius - (x - cx) * (x - cx))});
+    }
+  }
+  return band;
+}
+
 // The printed felt and the padded rail along the players' side, for the 2560 x 1440 layout.
 PictureSpec tableLayout() {
   PictureSpec p{2560, 1440, {}};
@@ -36,7 +51,7 @@ PictureSpec tableLayout() {
   p.rect(0, 0, 2560, 34, {0.32f, 0.17f, 0.08f, 1});
   p.rect(0, 34, 2560, 5, {0.55f, 0.33f, 0.16f, 1});
   // The printed arc and its lines.
-  p.ring(cx, cy, 1700, 5, kGold);
+  p.polygon(arcBand(cx, cy, 1700, 5, 640, 1920), kGold);
   p.text("BLACKJACK PAYS 3 TO 2", 1280, 458, 48, kGold, Font::SerifBold);
   p.text("INSURANCE PAYS 2 TO 1", 1280, 570, 36, kGoldFaint, Font::Serif);
   return p;
