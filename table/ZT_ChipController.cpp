@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "table/SpeedBands.h"
 #include "table/TablePlaces.h"
 #include "table/TableSound.h"
 #include "table/ZT_MainController.h"
@@ -382,15 +383,9 @@ engine::Routine ZT_ChipController::moveChip(Ref<engine::Object> chip, Vec3 start
       rebuildChipStack(pos, 0);
       co_return;
     }
-    float speed = 1300, scaleSpeed = 8;
-    if (d > 0.25f * D)
-      speed = 4000, scaleSpeed = 2;
-    else if (d > 0.15f * D)
-      speed = 2500, scaleSpeed = 5;
-    else if (d > 0.10f * D)
-      speed = 2000, scaleSpeed = 6;
-    else if (d > 0.05f * D)
-      speed = 1800, scaleSpeed = 7;
+    static constexpr float kSpeeds[5] = {4000, 2500, 2000, 1800, 1300}, kScaleSpeeds[5] = {2, 5, 6, 7, 8};
+    const int band = speedBand(d, D);
+    const float speed = kSpeeds[band], scaleSpeed = kScaleSpeeds[band];
     chip->localScale =
         engine::moveTowards(chip->localScale, endScale, scaleSpeed * m * engine::time::smoothDeltaTime());
     chip->setPosition(engine::moveTowards(chip->position(), endPos, r * speed * m * engine::kFixedStep));
@@ -413,15 +408,8 @@ engine::Routine ZT_ChipController::movePile(Pile pile, int pos, int hand, Vec3 e
   while (!pile.empty()) {
     const float d = engine::distance(pile.front()->position(), endPos);
     if (d <= 0.01f) break;
-    float speed = 300;
-    if (d > 0.25f * D)
-      speed = 3000;
-    else if (d > 0.15f * D)
-      speed = 1500;
-    else if (d > 0.10f * D)
-      speed = 1000;
-    else if (d > 0.05f * D)
-      speed = 800;
+    static constexpr float kSpeeds[5] = {3000, 1500, 1000, 800, 300};
+    const float speed = kSpeeds[speedBand(d, D)];
     for (std::size_t i = 0; i < pile.size(); ++i) {
       const Vec3 target{endPos.x + static_cast<float>(i) * c, endPos.y, 0};
       pile[i]->setPosition(

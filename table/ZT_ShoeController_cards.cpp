@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
+#include "table/SpeedBands.h"
 #include "table/TablePlaces.h"
 #include "table/TableSound.h"
 #include "table/ZT_MainController.h"
@@ -115,16 +116,9 @@ engine::Routine ZT_ShoeController::dealCard(int cardIndex, int pos, int hand, in
     }
     const float d = engine::distance(card->position(), endPos);
     const float D = startingDistance;
-    float speed = 500, scaleSpeed = 9;
-    if (d > 0.25f * D) {
-      speed = 3500, scaleSpeed = 3;
-    } else if (d > 0.15f * D) {
-      speed = 2200, scaleSpeed = 6;
-    } else if (d > 0.10f * D) {
-      speed = 1500, scaleSpeed = 7;
-    } else if (d > 0.05f * D) {
-      speed = 800, scaleSpeed = 8;
-    }
+    static constexpr float kSpeeds[5] = {3500, 2200, 1500, 800, 500}, kScaleSpeeds[5] = {3, 6, 7, 8, 9};
+    const int band = speedBand(d, D);
+    const float speed = kSpeeds[band], scaleSpeed = kScaleSpeeds[band];
     card->setRotation(
         engine::rotateTowards(card->rotation(), kUpright, rotateSpeed * engine::time::smoothDeltaTime()));
     card->localScale = engine::moveTowards(card->localScale, endScale, scaleSpeed * engine::kFixedStep);
@@ -191,17 +185,11 @@ engine::Routine ZT_ShoeController::moveCards(std::vector<Ref<engine::Object>> ca
       hasFlipped = true;
       for (const auto& o : cardObjects) (void)Flip(o, 0, false, false);
     }
-    float speed = 800;
-    if (d > 0.25f * D)
-      speed = 3000;
-    else if (d > 0.15f * D)
-      speed = 1500;
-    else if (d > 0.10f * D)
-      speed = 1000;
-    else if (d > 0.05f * D)
-      rotateSpeed = 75;
-    else
-      rotateSpeed = 100;
+    static constexpr float kSpeeds[5] = {3000, 1500, 1000, 800, 800};
+    const int band = speedBand(d, D);
+    const float speed = kSpeeds[band];
+    if (band == 3) rotateSpeed = 75;
+    if (band == 4) rotateSpeed = 100;
     for (const auto& o : cardObjects) {
       o->setPosition(
           engine::moveTowards(o->position(), endPos, speed * x * speedMultiplier * engine::kFixedStep));
