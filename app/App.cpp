@@ -7,6 +7,7 @@
 #include "core/StartMenuPictures.h"
 #include "simulator/SimulatorComponents.h"
 #include "table/TableComponents.h"
+#include "table/TablePictures.h"
 #include "training/TrainingComponents.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void setUp(engine::Engine& engine, const std::string& scenesDir) {
   registerAppPictures(engine.pictureLibrary);
   registerCoreComponents(engine.registry);
   registerTableComponents(engine.registry);
+  registerTablePictures(engine.pictureLibrary);
   registerTrainingComponents(engine.registry);
   registerSimulatorComponents(engine.registry);
   registerStartMenuPictures(engine.pictureLibrary);

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/cards/CardId.h"
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+/*
+ * The hands at the table: the dealer's cards (hole card first, up card second) and each seat's
+ * main hand with its four split hands, their totals and softness, the hand-total labels, the
+ * split, double and surrender tests, and the Hi-Lo running count of the shoe. Every dealt card
+ * lands here through pushCard when its flight ends, and the round goes on from there.
+ */
+class ZT_PlayerController : public engine::Component {
+ public:
+  using Hand = std::vector<CardId>;
+
+  /// The table's hands, set at creation.
+  static ZT_PlayerController* player;
+
+  /// The seat takes part in the current round.
+  bool Pos1Playing = false, Pos2Playing = false, Pos3Playing = false;
+  /// The seat's turn is over.
+  bool Pos1HasActed = false, Pos2HasActed = false, Pos3HasActed = false;
+  /// At least one hand of the seat stands and waits for the dealer.
+  bool Pos1Waiting = false, Pos2Waiting = false, Pos3Waiting = false;
+  Hand Pos1MainHand, Pos2MainHand, Pos3MainHand;
+  /// Hole card first, up card second, then the draws.
+  Hand DealerHand;
+  /// Split hands 1 to 4 of each seat; always four lists, an unused one empty.
+  std::vector<Hand> Pos1SplitHands = std::vector<Hand>(4), Pos2SplitHands = std::vector<Hand>(4),
+                    Pos3SplitHands = std::vector<Hand>(4);
+  /// Splits made at the seat this round, 0 to 3.
+  int Pos1NumSplits = 0, Pos2NumSplits = 0, Pos3NumSplits = 0;
+  /// The seat's main hand was split as a pair of aces.
+  bool Pos1SplitAces = false, Pos2SplitAces = false, Pos3SplitAces = false;
+  /// The hand-total labels, each an object with a child text.
+  engine::Ref<engine::Object> HT_Pos1Main, HT_Pos2Main, HT_Pos3Main, HT_Dealer;
+  engine::Ref<engine::Object> HT_Pos1H1, HT_Pos1H2, HT_Pos1H3, HT_Pos1H4;
+  engine::Ref<engine::Object> HT_Pos2H1, HT_Pos2H2, HT_Pos2H3, HT_Pos2H4;
+  engine::Ref<engine::Object> HT_Pos3H1, HT_Pos3H2, HT_Pos3H3, HT_Pos3H4;
+  /// Hi-Lo running count of the shoe.
+  int runningCount = 0;
+
+  /// Best total: one ace counts 11 when that keeps the total at 21 or less (empty: 0).
+  [[nodiscard]] static int handTotal(const Hand& hand);
+  /// Two or more cards with one to seven aces, one of them counted 11 for a total of 20 or less.
+  [[nodiscard]] static bool handIsSoft(const Hand& hand);
+
+  /// Seats 1 to 3: hand 0 the main hand, 1 to 3 those split hands, any other split hand 4;
+  /// any other seat the dealer's hand.
+  [[nodiscard]] Hand& getHandList(int pos, int hand);
+  /// Cards in a hand: pos 0 the dealer, 1 to 3 as getHandList, any other seat 0.
+  [[nodiscard]] int getSize(int pos, int hand);
+  /// Value of the card at `index` (0 first) of the hand.
+  [[nodiscard]] int getCardVal(int pos, int hand, int index);
+  /// 2 to 9, 10 for tens and faces, 11 for an ace.
+  [[nodiscard]] int cardToVal(CardId card) const;
+  [[nodiscard]] int getHandTotal(int pos, int hand);
+  [[nodiscard]] bool isSoft(int pos, int hand);
+  /// The hand holds exactly two cards (seats 1 and 2, any other number seat 3).
+  [[nodiscard]] bool isFirstTwo(int pos, int hand);
+  [[nodiscard]] bool hasSplit(int pos);
+  /// Two cards of one value, a split left under the table's limit, and the stake matched.
+  [[nodiscard]] bool canSplit(int pos, int hand);
+  /// Two cards, no split unless doubling after one is allowed, the stake matched, the total
+  /// allowed by the table's double rule.
+  [[nodiscard]] bool canDouble(int pos, int hand);
+  /// Late surrender on, two cards, and no split at the seat this round.
+  [[nodiscard]] bool canSurrender(int pos, int hand);
+
+  /// An arrived card joins its hand; for a hit (1) or a double (2) the round learns what follows.
+  void pushCard(CardId card, int pos, int hand, int action);
+  /// Refreshes the label of one hand (the dealer shows only the up card while it has two).
+  void updateHandTotal(int pos, int hand);
+  /// Writes the dealer's full total into its label, keeping its visibility and colour.
+  void updateDealerHandTotal();
+  void showAllHandTotals();
+  void hideAllHandTotals();
+  /// Empties a hand and counts its cards into the discard tray.
+  void clearHand(int pos, int hand);
+  /// Splits a hand and returns the number of the new hand (0 when nothing could split).
+  int playerSplit(int pos, int hand);
+  /// Clears every seat's round state; the hands themselves are cleared one by one before.
+  void endRound();
+
+  /// Adds a dealt card's Hi-Lo value to the running count.
+  void updateCount(CardId card);
+  /// The bots' true count: the running count over the decks left rounded to the half deck
+  /// (at least a quarter deck), rounded down.
+  [[nodiscard]] int getTrueCount();
+
+  void awake() override;
+  void onDestroy() override;
+  std::string typeName() const override { return "ZT_PlayerController"; }
+
+ private:
+  [[nodiscard]] engine::Ref<engine::Object> labelOf(int pos, int hand) const;
+  [[nodiscard]] int& numSplitsOf(int pos);
+  void setLabel(const engine::Ref<engine::Object>& label, const std::string& text, bool active, float x);
+};

@@ -1,0 +1,103 @@
+#pragma once
+// The table scene on a headless engine: the app's controllers and pictures, a small start
+// scene holding the app-wide state object, then ScenePlayMode loaded and past its first frame.
+// Shoes are stacked by hand, and time moves only through the engine's clock.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "core/AppController.h"
+#include "core/cards/CardId.h"
+#include "engine/Platform.h"
+#include "engine/World.h"
+#include "support/EngineFixture.h"
+#include "table/ZT_ChipController.h"
+#include "table/ZT_MainController.h"
+#include "table/ZT_MenuController.h"
+#include "table/ZT_PlayerController.h"
+#include "table/ZT_ShoeController.h"
+
+namespace testing_support {
+
+/// A card of deck `deck` by rank ('2'..'9', 'T', 'J', 'Q', 'K', 'A') and suit 0..3.
+inline CardId card(char rank, int suit = 0, int deck = 0) {
+  const std::string ranks = "23456789TJQKA";
+  return deck * 100 + suit * 13 + static_cast<int>(ranks.find(rank));
+}
+
+/// Cards of deck 0 from a string of ranks ("AT9"), each in the next suit, so all differ.
+inline std::vector<CardId> cards(const std::string& ranks) {
+  std::vector<CardId> out;
+  for (std::size_t i = 0; i < ranks.size(); ++i)
+    out.push_back(card(ranks[i], static_cast<int>(i % 4), static_cast<int>(i / 4)));
+  return out;
+}
+
+class TableFixture : public EngineFixture {
+ protected:
+  TableFixture() {
+    AppController::resetForNewRun();
+    // Nothing a test does may reach the real disk.
+    auto files = std::make_shared<engine::RootedFileSystem>("/nonexistent-bjt-table-tests");
+    files->readOnly = true;
+    engine->platformServices.files = files;
+    app::setUp(*engine, app::defaultScenesDirectory());
+    engine->sceneManager.addText(0, "SceneStartMenu",
+                                 "<scene><object name='AppController'><component type='AppController'/>"
+                                 "</object></scene>");
+    EXPECT_TRUE(engine->sceneManager.loadNow(0));
+  }
+  ~TableFixture() override {
+    run.reset();
+    engine.reset();
+    AppController::resetForNewRun();
+  }
+
+  /// Opens the table in a play mode and runs its first frame.
+  void openTable(int playMode = PlayModeNormal) {
+    AppController::app->playModeSetting = playMode;
+    ASSERT_TRUE(engine->sceneManager.loadNow(3));
+    EXPECT_EQ(engine->sceneManager.problems(), std::vector<std::string>{});
+    run->frame();
+  }
+
+  ZT_MainController& main() { return *ZT_MainController::main; }
+  ZT_ShoeController& shoe() { return *ZT_ShoeController::shoe; }
+  ZT_ChipController& chips() { return *ZT_ChipController::chips; }
+  ZT_PlayerController& player() { return *ZT_PlayerController::player; }
+  ZT_MenuController& menu() { return *ZT_MenuController::menu; }
+  PlayModeStats& stats() { return *AppController::app->playModeStats; }
+
+  /// A built six-deck shoe whose next cards are `top`, in order (the cut card stays far back).
+  void stackShoe(const std::vector<CardId>& top) {
+    shoe().createDecks(6);
+    auto& deck = shoe().deck;
+    for (CardId c : top) std::erase(deck, c);
+    deck.insert(deck.begin(), top.begin(), top.end());
+  }
+
+  /// Frames until every dealt card has landed (a few seconds at most).
+  void landAll() {
+    for (int i = 0; i < 500 && shoe().cardsInFlight() > 0; ++i) run->frame();
+    ASSERT_EQ(shoe().cardsInFlight(), 0);
+  }
+
+  [[nodiscard]] static std::vector<std::string> namesOf(
+      const std::vector<engine::Ref<engine::Object>>& objects) {
+    std::vector<std::string> out;
+    for (const auto& o : objects) out.push_back(o->name());
+    return out;
+  }
+  [[nodiscard]] static std::vector<std::string> tagged(const std::string& tag) {
+    return namesOf(engine::findWithTag(tag));
+  }
+  [[nodiscard]] static engine::Ref<engine::Object> named(const std::string& name) {
+    return engine::find(name);
+  }
+};
+
+}  // namespace testing_support
