@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AppController.h"
+#include "core/SoundController.h"
 #include "core/cards/NumberText.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "table/SpeedBands.h"
 #include "table/TablePlaces.h"
-#include "table/TableSound.h"
 #include "table/ZT_MainController.h"
 #include "table/ZT_PlayerController.h"
 
@@ -368,7 +368,7 @@ void ZT_ChipController::updateInsuranceBetTotal(int pos) {
 
 engine::Routine ZT_ChipController::moveChip(Ref<engine::Object> chip, Vec3 startPos, Vec3 endPos,
                                             Vec3 startScale, Vec3 endScale, int pos) {
-  playTableClip("chip");
+  SoundController::soundController->PlayClip("chip");
   if (!chip) co_return;
   chip->setPosition(startPos);
   chip->localScale = startScale;
@@ -394,7 +394,7 @@ engine::Routine ZT_ChipController::moveChip(Ref<engine::Object> chip, Vec3 start
 }
 
 engine::Routine ZT_ChipController::movePile(Pile pile, int pos, int hand, Vec3 endPos, int purpose) {
-  playTableClip("chip");
+  SoundController::soundController->PlayClip("chip");
   const ZT_MainController& main = *ZT_MainController::main;
   float m = 1;
   if (purpose == 0 && engine::sqrMagnitude(endPos - placeOf("Bankroll")) < 1e-10f) {

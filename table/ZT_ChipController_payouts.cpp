@@ -2,9 +2,9 @@
 // insurance, each a change of the stake and the owner's money and a pile that flies.
 #include <cmath>
 
+#include "core/SoundController.h"
 #include "engine/World.h"
 #include "table/TablePlaces.h"
-#include "table/TableSound.h"
 #include "table/ZT_ChipController.h"
 #include "table/ZT_MainController.h"
 #include "table/ZT_PlayerController.h"
@@ -89,7 +89,7 @@ void ZT_ChipController::playerSurrender(int pos, int hand) {
   const float whole = r == 2.5f ? half - 2.5f : half;
   ChipCounts halfChips = convertChipsToArray(static_cast<int>(whole));
   if (r == 2.5f) halfChips[0] += 1;
-  playTableClip("chip");
+  SoundController::soundController->PlayClip("chip");
   const Ref<engine::Object> bets = engine::find(seatName(pos) + "Bets");
   const Pile lost = buildChipPile(halfChips, bets, chipTag(pos, 1), winSpotName(pos, 0));
   for (const auto& piece : piecesOf(chipTag(pos, 0))) engine::destroy(piece);
@@ -125,7 +125,7 @@ void ZT_ChipController::finishInsuranceWager(int pos, bool win) {
     return;
   }
   insuranceAmount(pos) = 0;
-  playTableClip("lose");
+  SoundController::soundController->PlayClip("lose");
   (void)movePile(piecesOf(seatName(pos) + "InsuranceChips"), pos, 0, placeOf("DealerChipTray"), 2);
 }
 
@@ -134,7 +134,7 @@ engine::Routine ZT_ChipController::insuranceWin(int pos, float winAmount) {
   const float amount = insuranceAmount(pos) + winAmount;
   insuranceAmount(pos) = amount;
   ownerMoney(pos) += amount;
-  playTableClip("win");
+  SoundController::soundController->PlayClip("win");
   const std::string seat = seatName(pos);
   const Pile win = buildChipPile(breakdown(winAmount, false), engine::find(seat + "Bets"),
                                  seat + "InsuranceChips", "DealerChipTray");

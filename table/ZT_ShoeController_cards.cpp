@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/SoundController.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "table/SpeedBands.h"
 #include "table/TablePlaces.h"
-#include "table/TableSound.h"
 #include "table/ZT_MainController.h"
 #include "table/ZT_PlayerController.h"
 #include "table/ZT_ShoeController.h"
@@ -84,7 +84,7 @@ engine::Routine ZT_ShoeController::dealCard(int cardIndex, int pos, int hand, in
     name = holeCard ? "DealerHoleCard" : "DealerCard";
   }
   const Vec3 endScale = hand <= 0 ? Vec3{1, 1, 0} : Vec3{0.85f, 0.85f, 0};
-  playTableClip("card");
+  SoundController::soundController->PlayClip("card");
 
   Ref<engine::Object> card = engine::instantiate(cardTemplate, engine::find("Cards"));
   if (!card) co_return;
@@ -145,7 +145,7 @@ engine::Routine ZT_ShoeController::Flip(Ref<engine::Object> card, int cardIndex,
 }
 
 void ZT_ShoeController::flipDealerHoleCard() {
-  playTableClip("cardflip");
+  SoundController::soundController->PlayClip("cardflip");
   ZT_PlayerController& player = *ZT_PlayerController::player;
   if (player.DealerHand.empty()) {
     engine::log::warning("The dealer has no hole card to turn");

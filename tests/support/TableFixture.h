@@ -47,8 +47,9 @@ class TableFixture : public EngineFixture {
     engine->platformServices.files = files;
     app::setUp(*engine, app::defaultScenesDirectory());
     engine->sceneManager.addText(0, "SceneStartMenu",
-                                 "<scene><object name='AppController'><component type='AppController'/>"
-                                 "</object></scene>");
+                                 "<scene><object name='AppController'><component type='AppController'/></object>"
+                                 "<object name='SoundController'><component type='SoundController'/></object>"
+                                 "</scene>");
     EXPECT_TRUE(engine->sceneManager.loadNow(0));
   }
   ~TableFixture() override {
