@@ -1,0 +1,15 @@
+#include "core/ButtonSwitch.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+void buttonSwitch(engine::Button& button, bool selected) {
+  const engine::Color colour = selected ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
+  button.interactable = !selected;
+  if (auto* image = button.object().get<engine::Image>()) image->color = colour;
+  if (auto* label = button.object().getInChildren<engine::Text>()) label->color = colour;
+}
+
+void buttonSwitch(const engine::Ref<engine::Button>& button, bool selected) {
+  if (engine::Button* b = button.get()) buttonSwitch(*b, selected);
+}

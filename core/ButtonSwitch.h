@@ -1,0 +1,10 @@
+#pragma once
+// The look of an option button in every scene with options: the chosen option cannot be pressed
+// and it and its label are drawn white; the others can be pressed and are drawn grey.
+
+#include "engine/Ref.h"
+#include "engine/ui/Button.h"
+
+/// Styles one button of an option group as chosen (`selected`) or not.
+void buttonSwitch(engine::Button& button, bool selected);
+void buttonSwitch(const engine::Ref<engine::Button>& button, bool selected);
