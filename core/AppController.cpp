@@ -1,18 +1,12 @@
 #include "core/AppController.h"
 
-#include "engine/World.h"
+#include "core/SingleInstance.h"
 
 AppController* AppController::app = nullptr;
 const float AppController::CURR_APPVERSION = 1.3f;
 
 void AppController::awake() {
-  if (app && app != this) {
-    // The start menu was opened again: the first instance stays the only one.
-    engine::destroy(objectRef());
-    return;
-  }
-  app = this;
-  engine::keepAcrossLoads(objectRef());
+  if (!takeSingleInstance(app, *this)) return;
   timer.emplace();
 }
 
@@ -31,10 +25,7 @@ void AppController::update() {
   }
 }
 
-void AppController::onDestroy() {
-  // Only an engine that shuts down destroys the live instance; a later run starts afresh.
-  if (app == this) app = nullptr;
-}
+void AppController::onDestroy() { releaseSingleInstance(app, *this); }
 
 void AppController::startAdForChipTimer() {
   if (timer) timer->start();

@@ -4,7 +4,7 @@
 
 #include "core/AppController.h"
 #include "core/AppSounds.h"
-#include "engine/World.h"
+#include "core/SingleInstance.h"
 
 SoundController* SoundController::soundController = nullptr;
 
@@ -24,21 +24,12 @@ constexpr std::pair<const char*, ClipField> kClipNames[] = {
 }  // namespace
 
 void SoundController::awake() {
-  if (soundController && soundController != this) {
-    // The start menu was opened again: the first instance keeps playing.
-    engine::destroy(objectRef());
-    return;
-  }
-  soundController = this;
-  engine::keepAcrossLoads(objectRef());
+  if (!takeSingleInstance(soundController, *this)) return;
   audio_clip = engine::platform().audio;
   takeClips();
 }
 
-void SoundController::onDestroy() {
-  // Only an engine that shuts down destroys the live instance; a later run starts afresh.
-  if (soundController == this) soundController = nullptr;
-}
+void SoundController::onDestroy() { releaseSingleInstance(soundController, *this); }
 
 void SoundController::takeClips() {
   for (engine::AudioClip& clip : synthesiseAppClips()) {

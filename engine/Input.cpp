@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
-namespace engine {
-namespace {
-Input* current = nullptr;
-}
+#include "engine/Current.h"
 
-Input& input() {
-  if (!current) {
-    static Input fallback;
-    return fallback;
-  }
-  return *current;
-}
-void setCurrentInput(Input* in) { current = in; }
+namespace engine {
+Input& input() { return Current<Input>::get(); }
+void setCurrentInput(Input* in) { Current<Input>::set(in); }
 
 void Input::beginFrame() {
   keys_.clear();

@@ -1,8 +1,9 @@
 #include "engine/Picture.h"
 
+#include "engine/Current.h"
+
 namespace engine {
 namespace {
-PictureLibrary* current = nullptr;
 Shape shape(Shape::Kind kind, Color c) {
   Shape s{};
   s.kind = kind;
@@ -11,14 +12,8 @@ Shape shape(Shape::Kind kind, Color c) {
 }
 }  // namespace
 
-PictureLibrary& pictures() {
-  if (!current) {
-    static PictureLibrary fallback;
-    return fallback;
-  }
-  return *current;
-}
-void setCurrentPictures(PictureLibrary* library) { current = library; }
+PictureLibrary& pictures() { return Current<PictureLibrary>::get(); }
+void setCurrentPictures(PictureLibrary* library) { Current<PictureLibrary>::set(library); }
 
 PictureSpec& PictureSpec::rect(float x, float y, float w, float h, Color c) {
   auto s = shape(Shape::Kind::Rect, c);

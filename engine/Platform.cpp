@@ -6,25 +6,19 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/Current.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
-Platform* current = nullptr;
-
 [[noreturn]] void fail(const std::string& what, const std::string& path) {
   throw std::runtime_error(what + ": " + path);
 }
 }  // namespace
 
-Platform& platform() {
-  if (!current) {
-    static Platform fallback;
-    return fallback;
-  }
-  return *current;
-}
-void setCurrentPlatform(Platform* p) { current = p; }
+Platform& platform() { return Current<Platform>::get(); }
+void setCurrentPlatform(Platform* p) { Current<Platform>::set(p); }
 
 std::string FileSystem::parentDirectory(const std::string& path) {
   if (path.empty()) return "";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Current.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -39,22 +40,15 @@ struct RoutineScheduler::Impl {
 };
 
 namespace {
-RoutineScheduler* currentScheduler = nullptr;
-RoutineScheduler& scheduler() {
-  if (!currentScheduler) {
-    static RoutineScheduler fallback;
-    return fallback;
-  }
-  return *currentScheduler;
-}
+RoutineScheduler& scheduler() { return Current<RoutineScheduler>::get(); }
 }  // namespace
 
-void setCurrentScheduler(RoutineScheduler* s) { currentScheduler = s; }
+void setCurrentScheduler(RoutineScheduler* s) { Current<RoutineScheduler>::set(s); }
 
 RoutineScheduler::RoutineScheduler() : impl_(std::make_unique<Impl>()) {}
 RoutineScheduler::~RoutineScheduler() {
   endAll();
-  if (currentScheduler == this) currentScheduler = nullptr;
+  Current<RoutineScheduler>::release(this);
 }
 
 void RoutineScheduler::runFixedStep() {

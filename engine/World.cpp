@@ -5,12 +5,12 @@
 #include <tuple>
 
 #include "engine/Component.h"
+#include "engine/Current.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 namespace {
-World* currentWorld = nullptr;
 
 void forEachInTree(Object* root, const std::function<void(Object*)>& f) {
   f(root);
@@ -34,18 +34,10 @@ void guarded(const char* what, const std::function<void()>& f) {
 }
 
 World::World() = default;
-World::~World() {
-  if (currentWorld == this) currentWorld = nullptr;
-}
+World::~World() { Current<World>::release(this); }
 
-void setCurrentWorld(World* w) { currentWorld = w; }
-World& world() {
-  if (!currentWorld) {
-    static World fallback;
-    return fallback;
-  }
-  return *currentWorld;
-}
+void setCurrentWorld(World* w) { Current<World>::set(w); }
+World& world() { return Current<World>::get(); }
 
 Object* World::adopt(std::unique_ptr<Object> object, Object* parent) {
   Object* raw = object.get();

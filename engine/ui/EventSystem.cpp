@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/Current.h"
 #include "engine/Platform.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -11,7 +12,6 @@
 
 namespace engine {
 namespace {
-EventSystem* current = nullptr;
 
 bool takesPresses(const Object& o) {
   return o.blocksPointer || o.get<Button>() || o.get<InputField>() || o.get<ScrollView>();
@@ -34,14 +34,8 @@ Object* scrollViewOf(Object* o) {
 }
 }  // namespace
 
-EventSystem& eventSystem() {
-  if (!current) {
-    static EventSystem fallback;
-    return fallback;
-  }
-  return *current;
-}
-void setCurrentEventSystem(EventSystem* s) { current = s; }
+EventSystem& eventSystem() { return Current<EventSystem>::get(); }
+void setCurrentEventSystem(EventSystem* s) { Current<EventSystem>::set(s); }
 
 bool EventSystem::contains(const Object& o, Vec2 p) {
   const Vec3 c = o.position();
@@ -69,7 +63,8 @@ bool EventSystem::wouldPress(const World& world, const Object& button) const {
   // Panels are hidden by moving them off screen; a finger cannot reach what is not shown.
   const Vec2 at = screenCentre(button);
   const auto& info = platform().info;
-  if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(info.screenWidth) || at.y > static_cast<float>(info.screenHeight))
+  if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(info.screenWidth) ||
+      at.y > static_cast<float>(info.screenHeight))
     return false;
   return hitTest(world, at) == &button;
 }
