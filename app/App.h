@@ -17,6 +17,10 @@ inline constexpr SceneInfo kScenes[] = {
     {0, "SceneStartMenu"},     {1, "SceneTrainingMenu"}, {2, "SceneSimulator"}, {3, "ScenePlayMode"},
     {4, "SceneDeckCountdown"}, {5, "SceneKeepingCount"}, {6, "SceneBSDrill"}};
 
+/// The app's package identifier (its data folders on a device are named after it).
+inline constexpr const char* kPackageId = "com.trelvana.blackjack";
+inline constexpr const char* kTitle = "Blackjack Trelvana";
+
 /// The folder of scene files and resources the program was built with.
 [[nodiscard]] std::string defaultScenesDirectory();
 

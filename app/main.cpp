@@ -70,10 +70,11 @@ int main(int argc, char** argv) {
   if (args.seeded) engine::random::seed(args.seed);
 
   engine::Platform platform;
+  platform.info.packageId = app::kPackageId;
   platform.info.dataDirectory =
       args.dataDir.empty() ? engine::sdl::Backend::userDataDirectory() : args.dataDir;
   engine::Engine engine(std::move(platform));
-  engine::sdl::Backend backend(engine, engine::sdl::Options{.headless = args.headless});
+  engine::sdl::Backend backend(engine, engine::sdl::Options{.headless = args.headless, .title = app::kTitle});
   auto& services = engine.platformServices;
   services.audio = backend.audioOut();
   if (args.headless) {

@@ -78,7 +78,7 @@ class RootedFileSystem : public RealFileSystem {
 struct PlatformInfo {
   /// The app's data directory (on the desktop the per-user folder; may be empty).
   std::string dataDirectory;
-  std::string packageId = "com.trelvana.blackjack";
+  std::string packageId;
   bool deviceBuild = false;
   std::string systemLanguage = "English";
   int screenWidth = 2560;

@@ -17,7 +17,7 @@ struct Options {
   /// Offscreen under the dummy video driver, with a 2560 x 1440 screen and no audio device.
   bool headless = false;
   int width = 1280, height = 720;
-  std::string title = "Blackjack Trelvana";
+  std::string title{};
   /// Folder of the DejaVu TrueType fonts.
   std::string fontDirectory = "/usr/share/fonts/truetype/dejavu";
 };

@@ -25,6 +25,7 @@ class DataDirectoriesTest : public AppControllerFixture {
  protected:
   void onDevice(const std::string& dataDirectory) {
     engine->platformServices.info.deviceBuild = true;
+    engine->platformServices.info.packageId = kId;
     engine->platformServices.info.dataDirectory = dataDirectory;
   }
 };
@@ -108,6 +109,7 @@ TEST_F(DataDirectoriesTest, CandidatesOutcomes) {
     for (const std::string& d : c.directories) makeDirectory(d);
     files->readOnly = c.readOnly;
     engine->platformServices.info.deviceBuild = c.deviceBuild;
+    engine->platformServices.info.packageId = kId;
     engine->platformServices.info.dataDirectory = c.dataDirectory;
 
     EXPECT_EQ(AppController::persistentDataPaths(), c.list);
