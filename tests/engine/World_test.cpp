@@ -47,7 +47,15 @@ class Probe : public engine::Component {
     t.add("Mark", [this] { trace.push_back(label + " clicked"); });
     t.add("Linger", [this] { (void)linger(); });
   }
+  // Records, when the routine ends, whether its object was still there.
+  struct EndWitness {
+    Probe* probe;
+    ~EndWitness() {
+      trace.push_back(probe->label + " linger ended, object " + (probe->object().alive() ? "alive" : "gone"));
+    }
+  };
   engine::Routine linger() {
+    EndWitness witness{this};
     trace.push_back(label + " linger begins");
     co_await engine::seconds(10);
     trace.push_back(label + " linger resumed");
@@ -121,8 +129,9 @@ TEST_F(WorldTest, SceneLoadFromAHandlerHappensAtTheEndOfTheFrameAndEndsRoutinesF
   engine->input.pointerUp(centre);
   engine->frame(engine::kFixedStepMicros);
   // The handler ran to its end, the frame steps of the old scene still ran, then the switch.
-  EXPECT_EQ(trace, (std::vector<std::string>{"p load 1", "p load requested", "k update", "p update",
-                                             "p destroy", "n awake", "n enable"}));
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"p load 1", "p load requested", "k update", "p update",
+                                      "p linger ended, object alive", "p destroy", "n awake", "n enable"}));
   EXPECT_EQ(engine->sceneManager.activeName(), "Next");
   EXPECT_FALSE(engine::find("P"));
   ASSERT_TRUE(engine::find("Kept"));
