@@ -145,6 +145,7 @@ TEST_F(SeatTurns, ASplitAceGetsOneCardUnlessReSplittingAllowsASecondAce) {
     const engine::Vec3 box = main().Pos2TouchBox->position();
     run->frameWith([&](engine::Input& in) { in.pointerDown({box.x, box.y}); });
     run->frameWith([&](engine::Input& in) { in.pointerUp({box.x, box.y}); });
+    EXPECT_FALSE(named("gestureNotifcationBox"));
     run->seconds(1);
     EXPECT_EQ(player().getSize(2, 2), 2);
     EXPECT_FALSE(main().gestureBeingUsed);
@@ -158,7 +159,8 @@ struct GestureCase {
   float downX, downY, upX, upY;  // from the acting seat's touch box
   bool menuOpen = false;
   bool gestures = true;
-  bool pressStandMeanwhile = false;
+  /// A button pressed right after the gesture.
+  const char* pressMeanwhile = nullptr;
   int cardsAfter;    // in seat 2's hand one second later
   bool actingAfter;  // a decision still awaited
 };
@@ -179,9 +181,9 @@ TEST_P(Gestures, ATapHitsAndASwipeToTheRightStands) {
   const engine::Vec3 box = main().Pos2TouchBox->position();
   run->frameWith([&](engine::Input& in) { in.pointerDown({box.x + c.downX, box.y + c.downY}); });
   run->frameWith([&](engine::Input& in) { in.pointerUp({box.x + c.upX, box.y + c.upY}); });
-  if (c.pressStandMeanwhile) press("StandBtnPress");
+  if (c.pressMeanwhile) press(c.pressMeanwhile);
   // Nothing happens before the notice's 0.5 s.
-  EXPECT_EQ(player().getSize(2, 0), 2);
+  if (!c.pressMeanwhile) EXPECT_EQ(player().getSize(2, 0), 2);
   run->seconds(1);
   EXPECT_EQ(player().getSize(2, 0), c.cardsAfter);
   EXPECT_EQ(main().playerActing, c.actingAfter);
@@ -189,15 +191,17 @@ TEST_P(Gestures, ATapHitsAndASwipeToTheRightStands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Gestures,
-    ::testing::Values(GestureCase{"Tap", 0, 0, 4, -4, false, true, false, 3, true},
-                      GestureCase{"SwipeRight", -100, 0, 101, 0, false, true, false, 2, false},
-                      GestureCase{"SwipeRightTooShort", -100, 0, 100, 0, false, true, false, 2, true},
-                      GestureCase{"SwipeLeft", 100, 0, -101, 0, false, true, false, 2, true},
-                      GestureCase{"TapOutsideTheBox", 0, 300, 0, 300, false, true, false, 2, true},
-                      GestureCase{"TapWithTheMenuOpen", 0, 0, 0, 0, true, true, false, 2, true},
-                      GestureCase{"TapWithGesturesOff", 0, 0, 0, 0, false, false, false, 2, true},
-                      // The button took the decision first: the tap's hit is dropped.
-                      GestureCase{"TapThenStandButton", 0, 0, 0, 0, false, true, true, 2, false}),
+    ::testing::Values(GestureCase{"Tap", 0, 0, 4, -4, false, true, nullptr, 3, true},
+                      GestureCase{"SwipeRight", -100, 0, 101, 0, false, true, nullptr, 2, false},
+                      GestureCase{"SwipeRightTooShort", -100, 0, 100, 0, false, true, nullptr, 2, true},
+                      GestureCase{"SwipeLeft", 100, 0, -101, 0, false, true, nullptr, 2, true},
+                      GestureCase{"TapOutsideTheBox", 0, 300, 0, 300, false, true, nullptr, 2, true},
+                      GestureCase{"TapWithTheMenuOpen", 0, 0, 0, 0, true, true, nullptr, 2, true},
+                      GestureCase{"TapWithGesturesOff", 0, 0, 0, 0, false, false, nullptr, 2, true},
+                      // The button took the decision first: the tap's action is dropped, also
+                      // when the next decision is already open.
+                      GestureCase{"TapThenStandButton", 0, 0, 0, 0, false, true, "StandBtnPress", 2, false},
+                      GestureCase{"TapThenHitButton", 0, 0, 0, 0, false, true, "HitBtnPress", 3, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeatTurns, TheDealerHitsSoft17OnlyUnderH17) {
