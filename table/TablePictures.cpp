@@ -207,9 +207,11 @@ void registerTablePictures(engine::PictureLibrary& library) {
   library.add("badge_correct", badge("CORRECT", {0.13f, 0.6f, 0.28f, 1}));
   library.add("badge_wrong", badge("WRONG", {0.7f, 0.12f, 0.12f, 1}));
   library.add("notice", plate(760, 100));
+  library.add("notice_tall", plate(760, 170));
   library.add("offer_panel", plate(400, 150));
   library.add("out_of_chips_panel", plate(980, 240));
   library.add("arrow", arrow());
   library.add("main_menu", labelButton("MAIN MENU", {0.16f, 0.36f, 0.75f, 1}, true, 440));
   library.add("end_training", labelButton("END TRAINING", {0.16f, 0.36f, 0.75f, 1}, true, 440));
+  library.add("back_to_table", labelButton("BACK TO TABLE", {0.13f, 0.55f, 0.25f, 1}, true, 440));
 }
