@@ -157,6 +157,7 @@ class ZT_MainController : public engine::Component {
   engine::Routine startNewShoe();
   /// Returns the bets on the spots and changes the shoe (after a statistics reset).
   void clearAndStartNewShoe();
+  /// Closes betting, returns every bet on a spot, then starts a new shoe.
   engine::Routine clearAndNewShoe();
   /// Confirms the bets 2 s after betting opened, if that betting is still open.
   engine::Routine pauseThenPlay();
@@ -164,32 +165,46 @@ class ZT_MainController : public engine::Component {
   engine::Routine clearAllBetsBeforeQuit();
   /// Writes "$" and the bankroll into the bankroll display.
   void updateBankroll();
-  /// Starts a practice table (the set-up pages hand over here).
+  /// Starts a practice table (the set-up pages hand over here): basic-strategy practice deals
+  /// at once, counting practice opens its first betting on the practice bankroll.
   void SetupForTraining();
+  /// Stores the practice set-up and saves.
   void saveCCTrainingOptions();
 
   // Out of chips.
   /// Halts normal play: no betting, the play-time clock stands, the out-of-chips panel shows.
   void PlayerRanOutOfChips();
+  /// Chips arrived after the table opened without them: the session starts.
   void GotChipsAfterStartedOutOfChips();
+  /// Chips arrived after the bankroll ran out: the clock runs again and the round opens.
   void GotChipsAfterRunningOutOfChips();
 
   // Insurance, the dealer's peek and naturals (ZT_MainController_insurance.cpp).
   /// The initial deal is over: insurance, the peek, a dealer natural or the naturals follow.
   void startActions();
+  /// Bots answer and place their insurance; the human seats that can cover it are offered.
   void showInsuranceDisplay();
   /// The bankroll covers half the seat's main bet.
   [[nodiscard]] bool canAffordInsurance(int pos) const;
+  /// Whether the six Yes and No buttons can be pressed.
   void insuranceButtonsShow(bool show);
+  /// A human seat takes insurance: half its bet flies to the insurance spot.
   void insuranceYesBtnPress(int pos);
+  /// A human seat declines insurance.
   void insuranceNoBtnPress(int pos);
   /// A seat's insurance chips have landed.
   void posTookInsurance(int pos);
+  /// A seat declined: the next answer, or the peek once none is open.
   void posDeniedInsurance(int pos);
+  /// Counting practice: reports whether the human seats took insurance (1), declined (0) or both (2).
   void finishedInsuranceDecisions();
+  /// The dealer's peek under an ace.
   engine::Routine checkBlackjack();
+  /// Settles every insurance bet: paid 2 to 1 with the stake when the dealer has a natural.
   engine::Routine finishAllInsuranceWagers(bool win);
+  /// Pays the players' naturals, then hands the turn on (or ends a round where all were paid).
   engine::Routine payoutBlackjacks();
+  /// The dealer's natural: every playing seat pushes a natural or loses, then the next round.
   engine::Routine dealerBlackjack(bool afterInsurance);
 
   // Seat turns, the dealer's play-out and settlement (ZT_MainController_turns.cpp).
@@ -197,14 +212,22 @@ class ZT_MainController : public engine::Component {
   void playerActions();
   /// Shows or hides the action buttons and sets which can be pressed for the acting hand.
   void actionButtonsInteractable(bool interactable);
+  /// The button can be pressed iff `on`, and shows the matching picture.
   void swapButtonSprite(engine::Button& butt, const std::string& spriteOn, const std::string& spriteOff,
                         bool on);
+  /// The acting hand takes a card.
   void HitBtnPress();
+  /// The acting hand stands.
   void StandBtnPress();
+  /// The acting hand's stake doubles and it takes one last card.
   void DoubleBtnPress();
+  /// The acting hand splits in two; the new hand plays first (also a bot's split).
   void splitBtnPress();
+  /// Half the stake of the acting hand comes back and the hand is given up (also a bot's).
   void surrenderBtnPress();
+  /// The doubled stake, 1.25 s, then the double's card.
   engine::Routine PlayerDoubleRoutine(int pos, int hand);
+  /// Clears the surrendered hand, then the seat is done.
   engine::Routine SurrenderRoutine();
   /// A hand went over 21.
   void PosBusted(int pos, int hand);
@@ -212,9 +235,14 @@ class ZT_MainController : public engine::Component {
   void PosFinishedActing(int pos, int hand);
   /// A hand below 21 may act again.
   void PosContinueActing(int pos, int hand);
+  /// A split ace's hand ends 0.5 s after its one card.
   engine::Routine pauseBetweenAces(int pos, int hand);
+  /// The hand's stake is lost (not in basic-strategy practice) and its cards cleared; then the
+  /// next hand or seat. `actualBust` false: a wrong practice action.
   engine::Routine BustRoutine(int pos, int hand, bool actualBust);
+  /// The dealer draws under H17 or S17, every standing hand is settled, the next round opens.
   engine::Routine playoutDealer();
+  /// No hand waits: the dealer only turns the hole card before the next round.
   engine::Routine showDealerEndHand();
   /// Pays, returns or takes the stake and clears the hand.
   void finishPosHand(int pos, int hand, int result);
@@ -225,6 +253,8 @@ class ZT_MainController : public engine::Component {
   void showBlackjack(int pos);
   /// Bust art over a hand, or over the dealer's hand for pos 0.
   void showBust(int pos, int hand);
+  /// Shows a gesture's notice and 0.5 s later takes its action (1 Hit, 2 Stand), if the
+  /// decision it was made on is still open.
   engine::Routine gestureNotification(int action);
 
   // Bots (their decisions come with their own issue).
@@ -232,14 +262,18 @@ class ZT_MainController : public engine::Component {
   void updateAutoPlayDisplay(int pos);
   /// A leaving bot's chips are back at its panel: the seat is empty again (1, else seat 3).
   void continueRemoveBot(int pos);
+  /// The bot at `pos` takes one decision on the hand acting.
   engine::Routine autoPlayAct(int pos);
+  /// Shows a text in the bot's speech box for 1 s.
   engine::Routine showBotVoiceBox(int pos, std::string voiceboxtxt);
 
   // Practice feedback (its own issue).
+  /// Marks a basic-strategy practice decision right or wrong on the table.
   engine::Routine showCorrectWrongAction(int pos, int hand, int action);
+  /// Removes the right/wrong mark now shown.
   void destroyCorrectWrongTxtArt();
 
-  // Statistics of normal play (their own issue).
+  // Statistics of normal play (their own issue): each counts only in normal play.
   void updateShoeTracker(bool started);
   void updateSessionStats(bool start);
   void updateNewBetPlacedStats();

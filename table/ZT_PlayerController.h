@@ -103,9 +103,12 @@ class ZT_PlayerController : public engine::Component {
   void PlayerActingOnHand(int pos, int hand);
   /// A human acted in a practice mode, before the action is carried out.
   void PlayerActed(int action);
+  /// Counting practice: insurance is offered to the human seats.
   void PlayerActingOnInsurance();
   /// The human seats' insurance answers in counting practice: 1 all took, 0 none, 2 mixed.
   void PlayerActedOnInsurance(int result);
+  /// The bot at the seat takes insurance: a counter at a true count above 2, never a basic
+  /// strategy bot, a Ploppy (or no bot) one time in two.
   [[nodiscard]] bool shouldBotTakeInsurance(int pos);
 
   void awake() override;

@@ -3,39 +3,19 @@
 // a second run over the same data folder plays on from the saved bankroll.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/SaveFileCodec.h"
+#include "support/ProgramRun.h"
 
 namespace {
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int exitCode = -1;
-  std::string err;
-};
-
-/// Runs the program in `folder` with a script, the folder's data folder and seed 1.
-Outcome runProgram(const fs::path& folder, const std::string& script) {
-  fs::create_directories(folder / "data");
-  std::ofstream(folder / "script.txt") << script;
-  const std::string command = "cd '" + folder.string() +
-                              "' && '" BJT_PROGRAM_PATH
-                              "' --headless --data-dir data --script script.txt --seed 1 >out.txt 2>err.txt";
-  const int status = std::system(command.c_str());
-  Outcome o;
-  o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream in(folder / "err.txt");
-  o.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return o;
-}
+using testing_support::runProgram;
 
 AppStats savedStats(const fs::path& folder) {
   std::ifstream in(folder / "data" / "bj_trelvana_data_v1.dat", std::ios::binary);
@@ -72,7 +52,7 @@ std::string roundScript(bool shots) {
 TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run";
   fs::remove_all(folder);
-  Outcome o = runProgram(folder, roundScript(true));
+  auto o = runProgram(folder, roundScript(true));
   const bool noScreenshots = o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
   if (noScreenshots) {
     fs::remove_all(folder);

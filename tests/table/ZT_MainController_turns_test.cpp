@@ -183,7 +183,9 @@ TEST_P(Gestures, ATapHitsAndASwipeToTheRightStands) {
   run->frameWith([&](engine::Input& in) { in.pointerUp({box.x + c.upX, box.y + c.upY}); });
   if (c.pressMeanwhile) press(c.pressMeanwhile);
   // Nothing happens before the notice's 0.5 s.
-  if (!c.pressMeanwhile) EXPECT_EQ(player().getSize(2, 0), 2);
+  if (!c.pressMeanwhile) {
+    EXPECT_EQ(player().getSize(2, 0), 2);
+  }
   run->seconds(1);
   EXPECT_EQ(player().getSize(2, 0), c.cardsAfter);
   EXPECT_EQ(main().playerActing, c.actingAfter);
