@@ -299,6 +299,8 @@ class ZT_MainController : public engine::Component {
   [[nodiscard]] int& insuranceFlag(int pos);
   [[nodiscard]] engine::Ref<engine::Object> insuranceOffer(int pos) const;
   [[nodiscard]] bool anyInsuranceOffered() const;
+  /// After an answer or a landing: the open offers can be answered again, or the peek follows.
+  void nextInsuranceAnswer();
   /// Starts the peek once a round, when no offer is open and every insurance pile has landed.
   void peekWhenInsuranceSettled();
   /// Seats 1 to 3: Playing, HasActed, Waiting and SplitAces of the hand controller.

@@ -122,23 +122,20 @@ void ZT_MainController::posTookInsurance(int pos) {
     insuranceOffer(p)->setActive(false);
     insuranceFlag(p) = InsuranceNone;
   }
-  if (anyInsuranceOffered()) {
-    // The answers wait until no player's insurance chips are still on their way.
-    bool humanChipsFlying = false;
-    for (int p = 1; p <= 3; ++p)
-      humanChipsFlying = humanChipsFlying || (insuranceFlying_[p - 1] && !botAt(p));
-    if (!humanChipsFlying) insuranceButtonsShow(true);
-    return;
-  }
-  peekWhenInsuranceSettled();
+  nextInsuranceAnswer();
 }
 
-void ZT_MainController::posDeniedInsurance(int /*pos*/) {
-  if (anyInsuranceOffered()) {
-    insuranceButtonsShow(true);
+void ZT_MainController::posDeniedInsurance(int /*pos*/) { nextInsuranceAnswer(); }
+
+void ZT_MainController::nextInsuranceAnswer() {
+  if (!anyInsuranceOffered()) {
+    peekWhenInsuranceSettled();
     return;
   }
-  peekWhenInsuranceSettled();
+  // The answers wait until no player's insurance chips are still on their way.
+  for (int pos = 1; pos <= 3; ++pos)
+    if (insuranceFlying_[pos - 1] && !botAt(pos)) return;
+  insuranceButtonsShow(true);
 }
 
 void ZT_MainController::peekWhenInsuranceSettled() {

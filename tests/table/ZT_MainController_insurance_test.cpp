@@ -45,8 +45,7 @@ TEST_F(Insurance, ASeatIsOfferedOnlyWhenItCanCoverHalfItsBetAndTheSettingIsOn) {
     ZT_MenuController::menu->OfferInsurance = row.offerSetting;
     stackShoe(cards("T79A"));
     betAndDeal();
-    until([this] { return named("InsuranceDisplay") || named("checkBlackjackImg"); },
-          "the offer or the peek");
+    until([] { return named("InsuranceDisplay") || named("checkBlackjackImg"); }, "the offer or the peek");
     EXPECT_EQ(main().Pos2InsuranceFlag, row.offered ? InsuranceOffered : InsuranceNone);
     EXPECT_EQ(static_cast<bool>(named("InsuranceDisplay")), row.offered);
     EXPECT_EQ(pressable("insuranceYesBtnPress", 2), row.offered);
@@ -86,7 +85,7 @@ TEST_F(Insurance, TwoInsuredSeatsArePaidTwoToOneOneAfterTheOtherWhenThePeekFinds
   const std::size_t clipsFrom = audio->played.size();
   press("insuranceYesBtnPress 2");
   press("insuranceYesBtnPress 3");
-  until([this] { return named("checkBlackjackImg") != nullptr; }, "the peek");
+  until([] { return named("checkBlackjackImg") != nullptr; }, "the peek");
   untilNextBetting();
   EXPECT_EQ(clipsSince(clipsFrom),
             (Clips{"button", "button", "cardflip", "blackjack", "win", "win", "lose", "lose", "switch"}));

@@ -153,7 +153,7 @@ TEST_F(Opening, ANewShoeIsShuffledAtTheFirstOpeningAfterTheCutCard) {
   placeCutCard(3);  // out as the fourth card of the deal, the up card following 2 s later
   betAndDeal();
   press("StandBtnPress");
-  until([this] { return named("shufflingDecksImg") != nullptr; }, "the shuffle");
+  until([] { return named("shufflingDecksImg") != nullptr; }, "the shuffle");
   EXPECT_FALSE(named("CutCardName"));
   EXPECT_NE(std::find(audio->played.end() - 3, audio->played.end(), "shuffle"), audio->played.end());
   const double shuffled = engine::time::now();
