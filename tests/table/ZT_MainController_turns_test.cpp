@@ -94,6 +94,8 @@ TEST_F(SeatTurns, FourHandsPlayFromTheLastSplitBackToTheFirstAndSettleInThatOrde
   EXPECT_EQ(clipsSince(clipsFrom), (Clips{"switch", "switch", "switch", "switch", "cardflip", "lose",
                                           "standoff", "win", "standoff", "switch"}));
   EXPECT_EQ(saved().currentChipStack, 1000.0f);
+  EXPECT_EQ(player().runningCount, -2);  // the two tens; eights, sevens and nines count 0
+  EXPECT_EQ(shoe().cardsInDiscard, 10);
 }
 
 TEST_F(SeatTurns, ASplitHandThatBustsReturnsTheSeatToHandOne) {
@@ -111,6 +113,8 @@ TEST_F(SeatTurns, ASplitHandThatBustsReturnsTheSeatToHandOne) {
   untilNextBetting();
   EXPECT_EQ(clipsSince(clipsFrom), (Clips{"switch", "bust", "cardflip", "win", "switch"}));
   EXPECT_EQ(saved().currentChipStack, 1000.0f);
+  EXPECT_EQ(player().runningCount, -2);  // the five +1, three tens -1
+  EXPECT_EQ(shoe().cardsInDiscard, 7);
 }
 
 TEST_F(SeatTurns, ASplitAceGetsOneCardUnlessReSplittingAllowsASecondAce) {
