@@ -148,6 +148,23 @@ PictureSpec badge(const std::string& label, Color face) {
   return p;
 }
 
+// A dark plate with a gold edge, for notices and offers over the felt.
+PictureSpec plate(int width, int height) {
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  PictureSpec p{width, height, {}};
+  p.roundedRect(0, 0, w, h, 24, kGold);
+  p.roundedRect(4, 4, w - 8, h - 8, 21, {0.05f, 0.07f, 0.08f, 0.94f});
+  return p;
+}
+
+// Points down at a bet spot or a hand.
+PictureSpec arrow() {
+  PictureSpec p{80, 64, {}};
+  p.polygon({{4, 4}, {76, 4}, {40, 60}}, shade(kGold, 0.6f));
+  p.polygon({{12, 8}, {68, 8}, {40, 52}}, kGold);
+  return p;
+}
+
 PictureSpec totalBox() {
   PictureSpec p{120, 56, {}};
   p.roundedRect(0, 0, 120, 56, 18, {0, 0, 0, 0.6f});
@@ -187,4 +204,14 @@ void registerTablePictures(engine::PictureLibrary& library) {
   library.add("badge_push", badge("PUSH", {0.3f, 0.4f, 0.6f, 1}));
   library.add("badge_bust", badge("BUST", {0.8f, 0.1f, 0.1f, 1}));
   library.add("badge_blackjack", badge("BLACKJACK", {0.85f, 0.62f, 0.12f, 1}));
+  library.add("badge_correct", badge("CORRECT", {0.13f, 0.6f, 0.28f, 1}));
+  library.add("badge_wrong", badge("WRONG", {0.7f, 0.12f, 0.12f, 1}));
+  library.add("notice", plate(760, 100));
+  library.add("notice_tall", plate(760, 170));
+  library.add("offer_panel", plate(400, 150));
+  library.add("out_of_chips_panel", plate(980, 240));
+  library.add("arrow", arrow());
+  library.add("main_menu", labelButton("MAIN MENU", {0.16f, 0.36f, 0.75f, 1}, true, 440));
+  library.add("end_training", labelButton("END TRAINING", {0.16f, 0.36f, 0.75f, 1}, true, 440));
+  library.add("back_to_table", labelButton("BACK TO TABLE", {0.13f, 0.55f, 0.25f, 1}, true, 440));
 }

@@ -284,6 +284,9 @@ engine::Routine ZT_ChipController::pauseBeforeReadyToBet() {
   readyToBet();
 }
 
+// The ramp's bets come with the practice options; until then betting opens for bets by hand.
+void ZT_ChipController::trainingAutoBet() { readyToBet(); }
+
 // Chip primitives.
 
 ZT_ChipController::ChipCounts ZT_ChipController::breakdown(float amount, bool halfChip) const {

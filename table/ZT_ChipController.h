@@ -74,6 +74,8 @@ class ZT_ChipController : public engine::Component {
   /// Places the last round's bets again (`training`: the totals are already set).
   void reBet(bool training);
   engine::Routine pauseBeforeReadyToBet();
+  /// Counting practice's bets placed from the betting ramp.
+  void trainingAutoBet();
 
   // Chip primitives.
   /// Chips of a whole-dollar amount, largest first, no half chip.

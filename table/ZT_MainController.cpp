@@ -4,21 +4,99 @@
 #include "core/cards/NumberText.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
+#include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "table/ZT_ChipController.h"
+#include "table/ZT_MenuController.h"
+#include "table/ZT_PlayerController.h"
 #include "table/ZT_ShoeController.h"
 
 ZT_MainController* ZT_MainController::main = nullptr;
 
+void ZT_MainController::configure(const engine::Settings& settings) {
+  auto set = [&settings](const char* name, std::string& field) {
+    if (auto it = settings.find(name); it != settings.end()) field = it->second;
+  };
+  set("hitOn", hitOn);
+  set("hitOff", hitOff);
+  set("standOn", standOn);
+  set("standOff", standOff);
+  set("doubleOn", doubleOn);
+  set("doubleOff", doubleOff);
+  set("splitOn", splitOn);
+  set("splitOff", splitOff);
+  set("surrenderOn", surrenderOn);
+  set("surrenderOff", surrenderOff);
+  if (auto it = settings.find("autorun"); it != settings.end()) autorun = it->second == "true";
+}
+
 void ZT_MainController::awake() {
   main = this;
+  arrow = engine::require("arrow");
   BankrollDisplay = engine::require("Bankroll");
+  placeABetNotification = engine::require("placeABetNotification");
+  checkBlackjackImg = engine::require("checkBlackjackImg");
+  noBlackjackImg = engine::require("noBlackjackImg");
+  shufflingDecksImg = engine::require("shufflingDecksImg");
+  actionDisplay = engine::require("actionDisplay");
+  InsuranceDisplay = engine::require("InsuranceDisplay");
+  Pos1Insurance = engine::require("Pos1Insurance");
+  Pos2Insurance = engine::require("Pos2Insurance");
+  Pos3Insurance = engine::require("Pos3Insurance");
+  loseImgTemplate = engine::requireTemplate("loseImgTemplate");
+  winImgTemplate = engine::requireTemplate("winImgTemplate");
+  pushImgTemplate = engine::requireTemplate("pushImgTemplate");
+  blackjackImgTemplate = engine::requireTemplate("blackjackImgTemplate");
+  bustImgTemplate = engine::requireTemplate("bustImgTemplate");
+  wrongImgTemplate = engine::requireTemplate("wrongImgTemplate");
+  correctImgTemplate = engine::requireTemplate("correctImgTemplate");
+  Pos1InsuranceYesBtn = engine::require<engine::Button>("Pos1InsuranceYesBtn");
+  Pos2InsuranceYesBtn = engine::require<engine::Button>("Pos2InsuranceYesBtn");
+  Pos3InsuranceYesBtn = engine::require<engine::Button>("Pos3InsuranceYesBtn");
+  Pos1InsuranceNoBtn = engine::require<engine::Button>("Pos1InsuranceNoBtn");
+  Pos2InsuranceNoBtn = engine::require<engine::Button>("Pos2InsuranceNoBtn");
+  Pos3InsuranceNoBtn = engine::require<engine::Button>("Pos3InsuranceNoBtn");
+  hitBtn = engine::require<engine::Button>("hitBtn");
+  standBtn = engine::require<engine::Button>("standBtn");
+  splitBtn = engine::require<engine::Button>("splitBtn");
+  doubleBtn = engine::require<engine::Button>("doubleBtn");
+  surrenderBtn = engine::require<engine::Button>("surrenderBtn");
   Pos1AutoPlayDisplay = engine::require("Pos1AutoPlayDisplay");
   Pos3AutoPlayDisplay = engine::require("Pos3AutoPlayDisplay");
+  Pos1ActionVoiceBox = engine::require("Pos1ActionVoiceBox");
+  Pos3ActionVoiceBox = engine::require("Pos3ActionVoiceBox");
+  Pos1RemoveBotBtn = engine::require("Pos1RemoveBotBtn");
+  Pos3RemoveBotBtn = engine::require("Pos3RemoveBotBtn");
+  Pos1AutoWinLoseTxt = engine::require<engine::Text>("Pos1AutoWinLoseTxt");
+  Pos3AutoWinLoseTxt = engine::require<engine::Text>("Pos3AutoWinLoseTxt");
+  Pos1AutoSkillTxt = engine::require<engine::Text>("Pos1AutoSkillTxt");
+  Pos3AutoSkillTxt = engine::require<engine::Text>("Pos3AutoSkillTxt");
+  OutOfChipsDisplay = engine::require("OutOfChipsDisplay");
+  gestureNotifcationBox = engine::require("gestureNotifcationBox");
+  gestureNotificationText = engine::require<engine::Text>("gestureNotificationText");
+  touchControlBoxes = engine::require("touchControlBoxes");
+  Pos1TouchBox = engine::require("Pos1TouchBox");
+  Pos2TouchBox = engine::require("Pos2TouchBox");
+  Pos3TouchBox = engine::require("Pos3TouchBox");
+  for (const std::string* picture : {&hitOn, &hitOff, &standOn, &standOff, &doubleOn, &doubleOff, &splitOn,
+                                     &splitOff, &surrenderOn, &surrenderOff})
+    if (picture->empty()) engine::reportMissing("the action buttons' pictures of ZT_MainController");
 }
 
 void ZT_MainController::onDestroy() {
   if (main == this) main = nullptr;
+}
+
+void ZT_MainController::publishHandlers(engine::HandlerTable& table) {
+  table.add("HitBtnPress", std::function<void()>([this] { HitBtnPress(); }));
+  table.add("StandBtnPress", std::function<void()>([this] { StandBtnPress(); }));
+  table.add("DoubleBtnPress", std::function<void()>([this] { DoubleBtnPress(); }));
+  table.add("splitBtnPress", std::function<void()>([this] { splitBtnPress(); }));
+  table.add("surrenderBtnPress", std::function<void()>([this] { surrenderBtnPress(); }));
+  table.add("selectBetCircle", std::function<void(int)>([this](int pos) { selectBetCircle(pos); }));
+  table.add("insuranceYesBtnPress", std::function<void(int)>([this](int pos) { insuranceYesBtnPress(pos); }));
+  table.add("insuranceNoBtnPress", std::function<void(int)>([this](int pos) { insuranceNoBtnPress(pos); }));
 }
 
 void ZT_MainController::start() {
@@ -41,9 +119,49 @@ void ZT_MainController::start() {
     perfectRatioVector.y -= 0.05f;
   }
 
+  // Practice tables open from their set-up pages, which call SetupForTraining.
+  if (PlayMode != PlayModeNormal) return;
+  bankroll = app.currentChipStack;
+  updateBankroll();
+  if (bankroll >= 5) {
+    (void)startBetPause();
+    return;
+  }
+  OutOfChipsDisplay->setActive(true);
+  ZT_ChipController::chips->NotReadyToBet();
+  PlayerOutOfChips = true;
+  PlayerStartedOutOfChips = true;
+}
+
+void ZT_MainController::update() {
   if (PlayMode == PlayModeNormal) {
-    bankroll = app.currentChipStack;
-    updateBankroll();
+    AppController& app = *AppController::app;
+    // While betting, chips on the spots are off the bankroll but not yet saved as spent.
+    if (app.currentChipStack != bankroll && !playerBetting) {
+      app.currentChipStack = bankroll;
+      app.saveStats();
+    }
+    if (stopwatch && stopwatch->elapsedSeconds() > 30) {
+      if (app.playModeStats) app.playModeStats->totalSecondsPlayed += stopwatch->elapsedSeconds();
+      // A stopwatch that stands (menu, focus, out of chips) keeps standing after the flush.
+      const bool running = stopwatch->isRunning();
+      stopwatch->reset();
+      if (running) stopwatch->start();
+      app.saveStats();
+    }
+  }
+  gestureStep();
+}
+
+void ZT_MainController::onFocus(bool hasFocus) {
+  if (!stopwatch) return;
+  // A return to the app restarts only a clock that ran when the app was left: the menu or an
+  // empty bankroll may have stopped it.
+  if (!hasFocus) {
+    stopwatchRanBeforeFocusLoss_ = stopwatch->isRunning();
+    stopwatch->stop();
+  } else if (stopwatchRanBeforeFocusLoss_) {
+    stopwatch->start();
   }
 }
 
@@ -52,28 +170,73 @@ void ZT_MainController::updateBankroll() {
     text->text = moneyText(bankroll);
 }
 
-void ZT_MainController::playerFinishedBetting() {
-  playerBetting = false;
-  ZT_ChipController& chips = *ZT_ChipController::chips;
-  chips.Pos1PrevBet = chips.Pos1ChipTotal;
-  chips.Pos2PrevBet = chips.Pos2ChipTotal;
-  chips.Pos3PrevBet = chips.Pos3ChipTotal;
-  ZT_ShoeController::shoe->startDeal();
+// Out of chips.
+
+void ZT_MainController::PlayerRanOutOfChips() {
+  ZT_ChipController::chips->NotReadyToBet();
+  if (stopwatch) stopwatch->stop();
+  OutOfChipsDisplay->setActive(true);
 }
 
-void ZT_MainController::startActions() {}
+void ZT_MainController::GotChipsAfterStartedOutOfChips() {
+  OutOfChipsDisplay->setActive(false);
+  PlayerOutOfChips = false;
+  PlayerStartedOutOfChips = false;
+  (void)startBetPause();
+}
 
-void ZT_MainController::PosBusted(int /*pos*/, int /*hand*/) {}
+void ZT_MainController::GotChipsAfterRunningOutOfChips() {
+  OutOfChipsDisplay->setActive(false);
+  PlayerOutOfChips = false;
+  if (stopwatch) stopwatch->start();
+  playerToBet();
+}
 
-void ZT_MainController::PosFinishedActing(int /*pos*/, int /*hand*/) {}
+// Seats and their flags.
 
-void ZT_MainController::PosContinueActing(int /*pos*/, int /*hand*/) {}
+bool ZT_MainController::botAt(int pos) const {
+  return (pos == 1 && Pos1AutoPlay) || (pos == 3 && Pos3AutoPlay);
+}
 
-void ZT_MainController::showBust(int /*pos*/, int /*hand*/) {}
+bool& ZT_MainController::playing(int pos) const {
+  ZT_PlayerController& p = *ZT_PlayerController::player;
+  return pos == 1 ? p.Pos1Playing : pos == 2 ? p.Pos2Playing : p.Pos3Playing;
+}
 
-void ZT_MainController::posTookInsurance(int /*pos*/) {}
+bool& ZT_MainController::hasActed(int pos) const {
+  ZT_PlayerController& p = *ZT_PlayerController::player;
+  return pos == 1 ? p.Pos1HasActed : pos == 2 ? p.Pos2HasActed : p.Pos3HasActed;
+}
 
-void ZT_MainController::updateAutoPlayDisplay(int /*pos*/) {}
+bool& ZT_MainController::waiting(int pos) const {
+  ZT_PlayerController& p = *ZT_PlayerController::player;
+  return pos == 1 ? p.Pos1Waiting : pos == 2 ? p.Pos2Waiting : p.Pos3Waiting;
+}
+
+bool& ZT_MainController::splitAces(int pos) const {
+  ZT_PlayerController& p = *ZT_PlayerController::player;
+  return pos == 1 ? p.Pos1SplitAces : pos == 2 ? p.Pos2SplitAces : p.Pos3SplitAces;
+}
+
+void ZT_MainController::hideRemoveBotButtons() {
+  Pos1RemoveBotBtn->setActive(false);
+  Pos3RemoveBotBtn->setActive(false);
+}
+
+// Bots.
+
+void ZT_MainController::updateAutoPlayDisplay(int pos) {
+  if (pos != 1 && pos != 3) return;
+  const int skill = pos == 1 ? Pos1BotSkill : Pos3BotSkill;
+  (pos == 1 ? Pos1AutoSkillTxt : Pos3AutoSkillTxt)->text = skill == BotSkillPloppy          ? "Ploppy"
+                                                           : skill == BotSkillBasicStrategy ? "Basic Strat"
+                                                                                            : "Card Counter";
+  const float amnt = pos == 1 ? Pos1AutoWinLose : Pos3AutoWinLose;
+  engine::Text& txt = *(pos == 1 ? Pos1AutoWinLoseTxt : Pos3AutoWinLoseTxt);
+  const double value = static_cast<double>(amnt);
+  txt.text = value < 0 ? "-$" + doubleText15(-value) : "$" + doubleText15(value);
+  txt.color = value < 0 ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 1, 1};
+}
 
 void ZT_MainController::continueRemoveBot(int pos) {
   if (pos == 1) {
@@ -86,3 +249,37 @@ void ZT_MainController::continueRemoveBot(int pos) {
     Pos3AutoPlayDisplay->setActive(false);
   }
 }
+
+engine::Routine ZT_MainController::autoPlayAct(int pos) {
+  // Until the bots' own decisions land a seated bot stands, so a round never waits on it.
+  co_await engine::seconds(0.5);
+  PosFinishedActing(pos, HandActing);
+}
+
+engine::Routine ZT_MainController::showBotVoiceBox(int pos, std::string voiceboxtxt) {
+  const engine::Ref<engine::Object> box = pos == 1 ? Pos1ActionVoiceBox : Pos3ActionVoiceBox;
+  box->setActive(true);
+  if (auto* text = box->getInChildren<engine::Text>()) text->text = voiceboxtxt;
+  co_await engine::seconds(1);
+  box->setActive(false);
+}
+
+// Practice feedback: marks and the error list come with their own issue.
+
+engine::Routine ZT_MainController::showCorrectWrongAction(int /*pos*/, int /*hand*/, int /*action*/) {
+  co_return;
+}
+
+void ZT_MainController::destroyCorrectWrongTxtArt() { engine::destroy(correctWrongTxtArt); }
+
+// Statistics of normal play: their writers come with their own issue.
+
+void ZT_MainController::updateShoeTracker(bool /*started*/) {}
+void ZT_MainController::updateSessionStats(bool /*start*/) {}
+void ZT_MainController::updateNewBetPlacedStats() {}
+void ZT_MainController::updateDoublesStats(int /*pos*/, int /*hand*/) {}
+void ZT_MainController::updateHandsPlayed(int /*pos*/) {}
+void ZT_MainController::updateHandResultStats(int /*pos*/, int /*hand*/, int /*result*/) {}
+void ZT_MainController::updateDealerBustAndBlackjacks(bool /*blackjack*/) {}
+void ZT_MainController::updateInsuranceStats(int /*pos*/) {}
+void ZT_MainController::updateStatsBlackjack(int /*pos*/, bool /*win*/) {}

@@ -1,9 +1,35 @@
 #include "table/ZT_MenuController.h"
 
 #include "core/AppController.h"
+#include "core/SoundController.h"
+#include "engine/Scene.h"
+#include "engine/ui/Image.h"
+#include "table/ZT_ChipController.h"
+#include "table/ZT_MainController.h"
 #include "table/ZT_ShoeController.h"
 
 ZT_MenuController* ZT_MenuController::menu = nullptr;
+
+namespace {
+constexpr int kSceneTrainingMenu = 1;
+}
+
+void ZT_MenuController::configure(const engine::Settings& settings) {
+  if (auto it = settings.find("EndTrainingSprite"); it != settings.end()) EndTrainingSprite = it->second;
+}
+
+void ZT_MenuController::awake() {
+  menuBG = engine::require("menuBG");
+  menuDisplay = engine::require("menuDisplay");
+  MainMenuButton = engine::require("MainMenuButton");
+  if (EndTrainingSprite.empty()) engine::reportMissing("setting 'EndTrainingSprite' of ZT_MenuController");
+}
+
+void ZT_MenuController::publishHandlers(engine::HandlerTable& table) {
+  table.add("menuBtnPress", std::function<void()>([this] { menuBtnPress(); }));
+  table.add("menuCloseBtnPress", std::function<void()>([this] { menuCloseBtnPress(); }));
+  table.add("mainMenuBtnPress", std::function<void()>([this] { mainMenuBtnPress(); }));
+}
 
 void ZT_MenuController::start() {
   menu = this;
@@ -18,10 +44,63 @@ void ZT_MenuController::start() {
   TableImage = app.TableImage;
   Gestures = app.useGestures;
   if (!ShowDiscardSize) ZT_ShoeController::shoe->showHideDiscardTraySize(false);
+
+  const int mode = ZT_MainController::main->PlayMode;
+  if (mode == PlayModeNormal) return;
+  if (mode == PlayModeBSTraining) {
+    ZT_ChipController::chips->NotReadyToBet();
+    BShandsToPlay = 1;
+    OfferInsurance = false;
+  } else {
+    BettingRampOption = 1;
+  }
+  if (auto* image = MainMenuButton->get<engine::Image>()) image->picture = EndTrainingSprite;
+  // The rules page opens first and the practice starts from it, once the table has started.
+  showTableConditionsMenu();
 }
 
 void ZT_MenuController::onDestroy() {
   if (menu == this) menu = nullptr;
 }
 
+void ZT_MenuController::showTableConditionsMenu() {
+  // The rules and set-up pages come with the practice set-up; until then a practice starts at
+  // once on the table's default rules.
+  ZT_MainController::main->SetupForTraining();
+}
+
 void ZT_MenuController::CCTrainingUpdateQuickDisplay(int /*runningCount*/) {}
+
+void ZT_MenuController::showAlert(int /*alertCode*/) {}
+
+void ZT_MenuController::hideBetRampAlert() {}
+
+void ZT_MenuController::menuBtnPress() {
+  SoundController::soundController->PlayClip("button");
+  menuOpen = true;
+  ZT_MainController& main = *ZT_MainController::main;
+  if (main.PlayMode == PlayModeNormal && !main.PlayerOutOfChips && main.stopwatch) main.stopwatch->stop();
+  menuBG->setActive(true);
+  menuDisplay->setActive(true);
+}
+
+void ZT_MenuController::menuCloseBtnPress() {
+  SoundController::soundController->PlayClip("button");
+  menuOpen = false;
+  ZT_MainController& main = *ZT_MainController::main;
+  if (main.PlayMode == PlayModeNormal && !main.PlayerOutOfChips && main.stopwatch) main.stopwatch->start();
+  menuBG->setActive(false);
+  menuDisplay->setActive(false);
+}
+
+void ZT_MenuController::mainMenuBtnPress() {
+  SoundController::soundController->PlayClip("button");
+  ZT_MainController& main = *ZT_MainController::main;
+  if (main.PlayMode == PlayModeNormal) {
+    (void)main.clearAllBetsBeforeQuit();
+    return;
+  }
+  AppController::app->trainingMenuToDisplay =
+      main.PlayMode == PlayModeCCTraining ? "cardcounting" : "basicstrategy";
+  engine::loadScene(kSceneTrainingMenu);
+}

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 /*
  * Everything around the game at the table: the table's eight settings as play reads them (the
  * dealer's speed, the insurance offer, hand totals, the discard tray's size, sound, rebet, the
- * table picture and gestures), the menus and panels, and the practice options. It publishes
- * itself at its first frame step, after the round controller's.
+ * table picture and gestures), the in-game menu with its way back to the menus, the other
+ * panels, and the practice options. It publishes itself at its first frame step, after the
+ * round controller's.
  */
 class ZT_MenuController : public engine::Component {
  public:
@@ -31,11 +33,32 @@ class ZT_MenuController : public engine::Component {
   /// The practice bankroll and bet unit.
   int StartingBankroll = 1000;
   int BettingUnit = 10;
+  /// Counting practice's bets: 0 by hand, 1 a suggestion from the ramp, 2 placed by the ramp.
+  int BettingRampOption = 0;
+  /// The menus' shared background and the in-game menu.
+  engine::Ref<engine::Object> menuBG, menuDisplay;
+  /// Leaves the table; in the practice modes it shows `EndTrainingSprite`.
+  engine::Ref<engine::Object> MainMenuButton;
+  std::string EndTrainingSprite;
 
   /// Shows a running count on the counting-practice display.
   void CCTrainingUpdateQuickDisplay(int runningCount);
+  /// Practice alerts: 0 the suggested bet, 1 the best action, 2 insurance.
+  void showAlert(int alertCode);
+  void hideBetRampAlert();
+  /// Opens the practice rules page, from which a practice starts.
+  void showTableConditionsMenu();
 
+  /// Opens the in-game menu; in normal play the play-time clock stands while it is open.
+  void menuBtnPress();
+  void menuCloseBtnPress();
+  /// Leaves the table: to the start menu from normal play, to the training menu from a practice.
+  void mainMenuBtnPress();
+
+  void configure(const engine::Settings& settings) override;
+  void awake() override;
   void start() override;
   void onDestroy() override;
+  void publishHandlers(engine::HandlerTable& table) override;
   std::string typeName() const override { return "ZT_MenuController"; }
 };

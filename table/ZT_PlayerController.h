@@ -43,6 +43,8 @@ class ZT_PlayerController : public engine::Component {
   engine::Ref<engine::Object> HT_Pos3H1, HT_Pos3H2, HT_Pos3H3, HT_Pos3H4;
   /// Hi-Lo running count of the shoe.
   int runningCount = 0;
+  /// The action advised for the human's hand now acting (an ActionCode).
+  int bestAction = 0;
 
   /// Best total: one ace counts 11 when that keeps the total at 21 or less (empty: 0).
   [[nodiscard]] static int handTotal(const Hand& hand);
@@ -91,6 +93,23 @@ class ZT_PlayerController : public engine::Component {
   /// The bots' true count: the running count over the decks left rounded to the half deck
   /// (at least a quarter deck), rounded down.
   [[nodiscard]] int getTrueCount();
+
+  // Advice, practice checks and bot decisions (ZT_PlayerController_advice.cpp).
+  /// Builds the strategy charts for the table's rules.
+  void setUpEverything();
+  /// The action advised for a hand; on split aces only Split (when it can) or Stand.
+  [[nodiscard]] int getBestAction(int pos, int hand);
+  /// A human hand is about to act in a practice mode: its advice is looked up.
+  void PlayerActingOnHand(int pos, int hand);
+  /// A human acted in a practice mode, before the action is carried out.
+  void PlayerActed(int action);
+  /// Counting practice: insurance is offered to the human seats.
+  void PlayerActingOnInsurance();
+  /// The human seats' insurance answers in counting practice: 1 all took, 0 none, 2 mixed.
+  void PlayerActedOnInsurance(int result);
+  /// The bot at the seat takes insurance: a counter at a true count above 2, never a basic
+  /// strategy bot, a Ploppy (or no bot) one time in two.
+  [[nodiscard]] bool shouldBotTakeInsurance(int pos);
 
   void awake() override;
   void onDestroy() override;

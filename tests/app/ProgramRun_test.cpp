@@ -1,48 +1,21 @@
 // The real program, run headless from a script as a player would use it: the start menu, into
 // the training menu and back, with screenshots of both visits to the start menu.
 
+#include "support/ProgramRun.h"
+
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-std::string readAll(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing_support::runProgram;
 
 int count(const std::string& text, const std::string& fragment) {
   int n = 0;
   for (auto at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
   return n;
-}
-
-/// Runs the program in `folder` with a script, a data folder of its own and a fixed seed.
-Outcome runProgram(const fs::path& folder, const std::string& script) {
-  fs::create_directories(folder / "data");
-  std::ofstream(folder / "script.txt") << script;
-  const std::string command = "cd '" + folder.string() +
-                              "' && '" BJT_PROGRAM_PATH
-                              "' --headless --data-dir data --script script.txt --seed 1 >out.txt 2>err.txt";
-  const int status = std::system(command.c_str());
-  Outcome o;
-  o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  o.out = readAll(folder / "out.txt");
-  o.err = readAll(folder / "err.txt");
-  return o;
 }
 
 TEST(ProgramRun, StartMenuIntoTrainingAndBack) {
@@ -53,7 +26,7 @@ TEST(ProgramRun, StartMenuIntoTrainingAndBack) {
       "wait 1\n"
       "key escape\n"
       "wait 1\n";
-  Outcome o = runProgram(folder, "shot start.png\n" + moves + "shot back.png\n");
+  auto o = runProgram(folder, "shot start.png\n" + moves + "shot back.png\n");
   const bool noScreenshots = o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
   if (noScreenshots) o = runProgram(folder, moves);
 

@@ -39,23 +39,48 @@ inline std::vector<CardId> cards(const std::string& ranks) {
 
 class TableFixture : public EngineFixture {
  protected:
-  TableFixture() {
+  /// Nothing a test does may reach the real disk.
+  TableFixture() : TableFixture(readOnlyFiles()) {}
+  /// The app saves to and loads from `files`, its data directory "/appdata".
+  explicit TableFixture(std::shared_ptr<engine::FileSystem> files) {
     AppController::resetForNewRun();
-    // Nothing a test does may reach the real disk.
-    auto files = std::make_shared<engine::RootedFileSystem>("/nonexistent-bjt-table-tests");
-    files->readOnly = true;
-    engine->platformServices.files = files;
-    app::setUp(*engine, app::defaultScenesDirectory());
-    engine->sceneManager.addText(0, "SceneStartMenu",
-                                 "<scene><object name='AppController'><component type='AppController'/></object>"
-                                 "<object name='SoundController'><component type='SoundController'/></object>"
-                                 "</scene>");
-    EXPECT_TRUE(engine->sceneManager.loadNow(0));
+    engine->platformServices.files = std::move(files);
+    engine->platformServices.info.dataDirectory = "/appdata";
+    startApp();
   }
   ~TableFixture() override {
     run.reset();
     engine.reset();
     AppController::resetForNewRun();
+  }
+
+  static std::shared_ptr<engine::FileSystem> readOnlyFiles() {
+    auto files = std::make_shared<engine::RootedFileSystem>("/nonexistent-bjt-table-tests");
+    files->readOnly = true;
+    return files;
+  }
+
+  /// The app's controllers, pictures and scenes on the engine, and a start scene holding the
+  /// app-wide state object and the sound service.
+  void startApp() {
+    app::setUp(*engine, app::defaultScenesDirectory());
+    engine->sceneManager.addText(
+        0, "SceneStartMenu",
+        "<scene><object name='AppController'><component type='AppController'/></object>"
+        "<object name='SoundController'><component type='SoundController'/></object>"
+        "</scene>");
+    EXPECT_TRUE(engine->sceneManager.loadNow(0));
+  }
+
+  /// Ends this engine and starts another over the same files: the app's next run.
+  void restart() {
+    engine::Platform services = engine->platformServices;
+    run.reset();
+    engine.reset();
+    AppController::resetForNewRun();
+    engine = std::make_unique<engine::Engine>(std::move(services));
+    run = std::make_unique<engine::HeadlessRunner>(*engine);
+    startApp();
   }
 
   /// Opens the table in a play mode and runs its first frame.
@@ -64,6 +89,18 @@ class TableFixture : public EngineFixture {
     ASSERT_TRUE(engine->sceneManager.loadNow(3));
     EXPECT_EQ(engine->sceneManager.problems(), std::vector<std::string>{});
     run->frame();
+  }
+
+  /// Opens normal play with no round under way and none to come: the table starts as if out of
+  /// chips and then has its $1000 back, so a test drives the shoe, chips and hands by hand.
+  void openQuietTable() {
+    AppController::app->currentChipStack = 0;
+    openTable();
+    main().PlayerOutOfChips = main().PlayerStartedOutOfChips = false;
+    main().OutOfChipsDisplay->setActive(false);
+    main().bankroll = 1000;
+    main().updateBankroll();
+    AppController::app->currentChipStack = 1000;
   }
 
   ZT_MainController& main() { return *ZT_MainController::main; }

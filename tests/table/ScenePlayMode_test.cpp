@@ -65,7 +65,7 @@ TEST_F(ScenePlayModeTest, ClosingTheTableClearsEveryPublishedController) {
 }
 
 TEST_F(ScenePlayModeTest, ARoundsChipsAndCardsGoOutAndComeBackThroughTheScenesButtons) {
-  openTable();
+  openQuietTable();
   // As the round's opening will: betting opens on the middle seat.
   main().BetPosSelected = 2;
   chips().readyToBet();

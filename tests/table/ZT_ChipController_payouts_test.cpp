@@ -13,7 +13,7 @@ using Counts = ZT_ChipController::ChipCounts;
 
 class PayoutsTest : public TableFixture {
  protected:
-  PayoutsTest() { openTable(); }
+  PayoutsTest() { openQuietTable(); }
   /// A stake drawn on its spot, as the bet left it.
   void stake(int pos, int hand, float amount) {
     chips().chipTotal(pos, hand) = amount;

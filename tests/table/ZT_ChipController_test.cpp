@@ -17,7 +17,7 @@ using Counts = ZT_ChipController::ChipCounts;
 class ZT_ChipControllerTest : public TableFixture {
  protected:
   ZT_ChipControllerTest() {
-    openTable();
+    openQuietTable();
     main().BetPosSelected = 2;
     chips().readyToBet();
   }

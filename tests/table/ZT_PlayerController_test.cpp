@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, HandTotals,
 
 class ZT_PlayerControllerTest : public TableFixture {
  protected:
-  ZT_PlayerControllerTest() { openTable(); }
+  ZT_PlayerControllerTest() { openQuietTable(); }
   std::string labelText(const std::string& label) {
     return named(label)->getInChildren<engine::Text>()->text;
   }

@@ -13,7 +13,7 @@ using testing_support::TableFixture;
 
 class CardObjectsTest : public TableFixture {
  protected:
-  CardObjectsTest() { openTable(); }
+  CardObjectsTest() { openQuietTable(); }
   static std::string pictureOf(const std::string& name) { return named(name)->get<engine::Image>()->picture; }
   static std::string sprite(CardId c) { return "card_" + std::to_string(spriteIndex(c)); }
 };

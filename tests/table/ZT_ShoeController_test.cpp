@@ -18,7 +18,7 @@ using testing_support::TableFixture;
 
 class ZT_ShoeControllerTest : public TableFixture {
  protected:
-  ZT_ShoeControllerTest() { openTable(); }
+  ZT_ShoeControllerTest() { openQuietTable(); }
   std::string text(const std::string& name) { return named(name)->get<engine::Text>()->text; }
   std::string discardLabel() { return engine::world().findAny("DiscardAmntTxt")->get<engine::Text>()->text; }
 };

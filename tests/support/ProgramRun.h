@@ -1,0 +1,40 @@
+#pragma once
+// Runs the built program headless from a script, in a folder of its own with its own data
+// folder and a fixed seed, and gives back its exit code and what it printed.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace testing_support {
+
+struct ProgramOutcome {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+inline std::string readText(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Writes `script` to `folder`/script.txt and runs the program there on `folder`/data.
+inline ProgramOutcome runProgram(const std::filesystem::path& folder, const std::string& script) {
+  std::filesystem::create_directories(folder / "data");
+  std::ofstream(folder / "script.txt") << script;
+  const std::string command = "cd '" + folder.string() +
+                              "' && '" BJT_PROGRAM_PATH
+                              "' --headless --data-dir data --script script.txt --seed 1 >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  ProgramOutcome o;
+  o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  o.out = readText(folder / "out.txt");
+  o.err = readText(folder / "err.txt");
+  return o;
+}
+
+}  // namespace testing_support
