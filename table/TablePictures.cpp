@@ -52,8 +52,8 @@ PictureSpec tableLayout() {
   p.rect(0, 34, 2560, 5, {0.55f, 0.33f, 0.16f, 1});
   // The printed arc and its lines.
   p.polygon(arcBand(cx, cy, 1700, 5, 640, 1920), kGold);
-  p.text("BLACKJACK PAYS 3 TO 2", 1280, 458, 48, kGold, Font::SerifBold);
-  p.text("INSURANCE PAYS 2 TO 1", 1280, 570, 36, kGoldFaint, Font::Serif);
+  p.text("BLACKJACK PAYS 3 TO 2", 1280, 430, 46, kGold, Font::SerifBold);
+  p.text("INSURANCE PAYS 2 TO 1", 1280, 487, 30, kGoldFaint, Font::Serif);
   return p;
 }
 
