@@ -31,6 +31,15 @@ class EngineFixture : public ::testing::Test {
     engine::random::clearScript();
   }
 
+  /// Ends this engine and starts another with the same platform services (files, stand-ins).
+  void replaceEngine() {
+    engine::Platform services = engine->platformServices;
+    run.reset();
+    engine.reset();
+    engine = std::make_unique<engine::Engine>(std::move(services));
+    run = std::make_unique<engine::HeadlessRunner>(*engine);
+  }
+
   /// Declares and loads a scene given as XML.
   bool loadSceneText(const std::string& xml, int index = 0) {
     engine->sceneManager.addText(index, "Scene" + std::to_string(index), xml);

@@ -74,12 +74,8 @@ class TableFixture : public EngineFixture {
 
   /// Ends this engine and starts another over the same files: the app's next run.
   void restart() {
-    engine::Platform services = engine->platformServices;
-    run.reset();
-    engine.reset();
+    replaceEngine();
     AppController::resetForNewRun();
-    engine = std::make_unique<engine::Engine>(std::move(services));
-    run = std::make_unique<engine::HeadlessRunner>(*engine);
     startApp();
   }
 
