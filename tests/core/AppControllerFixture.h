@@ -18,6 +18,7 @@
 #include "core/SaveFileCodec.h"
 #include "engine/Platform.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace testing_support {
 
@@ -33,12 +34,6 @@ inline const std::string kOldFile = "/appdata/bj_trelvana_data.dat";
 class AppControllerFixture : public EngineFixture {
  protected:
   AppControllerFixture() {
-    static std::atomic<int> serial{0};
-    root = std::filesystem::temp_directory_path() /
-           ("bjt-app-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    files = std::make_shared<engine::RootedFileSystem>(root.string());
     AppController::resetForNewRun();
     prepareEngine();
   }
@@ -46,8 +41,6 @@ class AppControllerFixture : public EngineFixture {
     AppController::resetForNewRun();
     run.reset();
     engine.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
   }
 
   /// Points the current engine at the test's files and registers the core controllers.
@@ -93,8 +86,9 @@ class AppControllerFixture : public EngineFixture {
     return out;
   }
 
-  std::filesystem::path root;
-  std::shared_ptr<engine::RootedFileSystem> files;
+  TempFolder folder{"bjt-app"};
+  std::filesystem::path& root = folder.root;
+  std::shared_ptr<engine::RootedFileSystem>& files = folder.files;
 };
 
 }  // namespace testing_support

@@ -16,27 +16,20 @@
 #include "core/StartMenuController.h"
 #include "engine/Script.h"
 #include "support/EngineFixture.h"
+#include "support/TempFolder.h"
 
 namespace testing_support {
 
 class StartMenuFixture : public EngineFixture {
  protected:
   StartMenuFixture() {
-    static int folders = 0;
-    dataFolder = std::filesystem::temp_directory_path() /
-                 ("bjt_startmenu_" + std::to_string(::getpid()) + "_" + std::to_string(++folders));
-    std::filesystem::create_directories(dataFolder);
     AppController::resetForNewRun();
     engine->platformServices.info.dataDirectory = dataFolder.string();
     app::setUp(*engine, app::defaultScenesDirectory());
     engine->sceneManager.addText(3, "ScenePlayMode",
                                  "<scene name='ScenePlayMode'><object name='Table'/></scene>");
   }
-  ~StartMenuFixture() override {
-    engine.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder, ignored);
-  }
+  ~StartMenuFixture() override { engine.reset(); }
 
   /// Builds the start menu; its first frame step runs with the next frame.
   void openStartMenu() { ASSERT_TRUE(engine->sceneManager.loadNow(0)); }
@@ -51,7 +44,8 @@ class StartMenuFixture : public EngineFixture {
   [[nodiscard]] static AppController& app() { return *AppController::app; }
   [[nodiscard]] int sceneIndex() const { return engine->sceneManager.activeBuildIndex(); }
 
-  std::filesystem::path dataFolder;
+  TempFolder folder{"bjt-startmenu"};
+  std::filesystem::path& dataFolder = folder.root;
   std::ostringstream scriptMessages;
   engine::ScriptRunner script{*engine, *run, nullptr, scriptMessages};
 };

@@ -20,27 +20,15 @@
 #include "engine/Script.h"
 #include "engine/ui/Button.h"
 #include "support/TableFixture.h"
+#include "support/TempFolder.h"
 
 namespace testing_support {
 
 inline const std::string kTableSaveFile = "/appdata/bj_trelvana_data_v1.dat";
 
-/// A fresh folder that the app's files live in, removed with the test.
-struct SaveFolder {
-  SaveFolder() {
-    static std::atomic<int> serial{0};
-    root = std::filesystem::temp_directory_path() /
-           ("bjt-round-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-    std::filesystem::remove_all(root);
-    std::filesystem::create_directories(root);
-    files = std::make_shared<engine::RootedFileSystem>(root.string());
-  }
-  ~SaveFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(root, ec);
-  }
-  std::filesystem::path root;
-  std::shared_ptr<engine::RootedFileSystem> files;
+/// The folder that the app's files live in, removed with the test.
+struct SaveFolder : TempFolder {
+  SaveFolder() : TempFolder("bjt-round") {}
 };
 
 // The folder is a base so that it exists before the table's app first loads from it.
