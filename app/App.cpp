@@ -6,6 +6,7 @@
 #include "core/CoreComponents.h"
 #include "core/StartMenuPictures.h"
 #include "simulator/SimulatorComponents.h"
+#include "table/StrategyChartPictures.h"
 #include "table/TableComponents.h"
 #include "table/TablePictures.h"
 #include "training/TrainingComponents.h"
@@ -19,6 +20,7 @@ void setUp(engine::Engine& engine, const std::string& scenesDir) {
   registerCoreComponents(engine.registry);
   registerTableComponents(engine.registry);
   registerTablePictures(engine.pictureLibrary);
+  registerStrategyChartPictures(engine.pictureLibrary);
   registerTrainingComponents(engine.registry);
   registerSimulatorComponents(engine.registry);
   registerStartMenuPictures(engine.pictureLibrary);
