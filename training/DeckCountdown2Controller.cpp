@@ -4,8 +4,6 @@
 
 #include "core/AppController.h"
 #include "core/ButtonSwitch.h"
-#include "core/SoundController.h"
-#include "core/cards/ShuffleList.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
@@ -31,21 +29,6 @@ const SpeedRow& speedRow(int speed) {
 }
 }  // namespace
 
-void DeckCountdown2Controller::configure(const engine::Settings& settings) {
-  auto value = [&](const char* key) {
-    const auto it = settings.find(key);
-    return it == settings.end() ? std::string() : it->second;
-  };
-  soundOn = value("soundOn");
-  soundOff = value("soundOff");
-  cardBack = value("cardBack");
-  if (const std::string prefix = value("cardSprites"); !prefix.empty()) {
-    cardSprites.clear();
-    for (int i = 0; i < 52; ++i) cardSprites.push_back(prefix + std::to_string(i));
-  }
-  if (auto curve = engine::AnimationCurve::parse(value("scaleCurve"))) scaleCurve = *curve;
-}
-
 void DeckCountdown2Controller::publishHandlers(engine::HandlerTable& t) {
   t.add("SettingsBtnPress", [this](int n) { SettingsBtnPress(n); });
   t.add("settingsDoneBtnPress", [this] { settingsDoneBtnPress(); });
@@ -59,8 +42,7 @@ void DeckCountdown2Controller::publishHandlers(engine::HandlerTable& t) {
 
 void DeckCountdown2Controller::awake() {
   using engine::require;
-  if (cardSprites.size() != 52) engine::reportMissing("setting 'cardSprites' of DeckCountdown2Controller");
-  if (scaleCurve.keys().empty()) engine::reportMissing("setting 'scaleCurve' of DeckCountdown2Controller");
+  checkSettings();
   settingsDisplay = require("settingsDisplay");
   menuBG = require("menuBG");
   speedSettings = require("speedSettings");
@@ -194,12 +176,7 @@ float DeckCountdown2Controller::speedTimeOfSpeed() const { return speedRow(Speed
 
 // ---- The run ----
 
-void DeckCountdown2Controller::createDecks() {
-  deck.clear();
-  for (int d = 0; d < Decks; ++d)
-    for (int s = 0; s < 52; ++s) deck.push_back(d * 100 + s);
-  shuffleList(deck, [](int n) { return engine::random::range(0, n); });
-}
+void DeckCountdown2Controller::createDecks() { deck = shuffledDecks(Decks); }
 
 void DeckCountdown2Controller::SetUp() {
   createDecks();
@@ -391,15 +368,7 @@ void DeckCountdown2Controller::clearRun() {
 
 // ---- Sound and back ----
 
-void DeckCountdown2Controller::playSound(const std::string& sound) {
-  if (inGameSound) SoundController::soundController->PlayClip(sound);
-}
-
-void DeckCountdown2Controller::soundBtnPress() {
-  inGameSound = !inGameSound;
-  soundBtn->picture = inGameSound ? soundOn : soundOff;
-  if (inGameSound) playSound("switch");
-}
+void DeckCountdown2Controller::soundBtnPress() { toggleSound(*soundBtn); }
 
 void DeckCountdown2Controller::backBtnPress() {
   playSound("button");

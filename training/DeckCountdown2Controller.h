@@ -4,14 +4,13 @@
 #include <vector>
 
 #include "core/cards/CardId.h"
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/Stopwatch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "training/CardDrill.h"
 
 /*
  * The deck-countdown drill: one to eight decks shuffled and thrown face up onto the table, one or
@@ -20,7 +19,7 @@
  * is then turned over and the answer scored. It owns the settings screen, the shoe, the runs and
  * their stops, the thrown cards' flights and the drill's own sound switch; nothing is saved.
  */
-class DeckCountdown2Controller : public engine::Component {
+class DeckCountdown2Controller : public CardDrill {
  public:
   // Settings, kept while the scene is open.
   /// 1 auto, 2 manual.
@@ -46,7 +45,6 @@ class DeckCountdown2Controller : public engine::Component {
   float speedTime = 1.5f;
   engine::Ref<engine::Object> lastCardObject;
   bool alreadyStarted = false;
-  bool inGameSound = true;
 
   // Scene objects.
   engine::Ref<engine::Object> settingsDisplay, menuBG, speedSettings;
@@ -66,13 +64,7 @@ class DeckCountdown2Controller : public engine::Component {
   engine::Ref<engine::Object> lastCardDisplay, correctImg, wrongImg, resetDisplay;
   engine::Ref<engine::Button> SettingsBtn, ResetBtn;
   engine::Ref<engine::Image> soundBtn;
-  /// Picture names: the sound switch on and off, the 52 faces by sprite index, the back.
-  std::string soundOn, soundOff;
-  std::vector<std::string> cardSprites;
-  std::string cardBack;
   engine::Ref<engine::Object> cardTemplate;
-  /// Width of the turning last card, sampled over [0, 1.5].
-  engine::AnimationCurve scaleCurve;
 
   // Buttons.
   /// An option of the settings screen: 0 auto, 1 manual, 2/3 decks down/up, 4/5 speed
@@ -116,7 +108,6 @@ class DeckCountdown2Controller : public engine::Component {
   [[nodiscard]] static int getCardVal(CardId card);
   /// 0 low (2 to 6), 1 neutral (7 to 9), 2 high (tens and aces).
   [[nodiscard]] static int cardToLastCardVal(CardId card);
-  void playSound(const std::string& sound);
 
   // The cards.
   /// An auto throw: a pair, the face-down last card, or one face-up card.
@@ -131,7 +122,6 @@ class DeckCountdown2Controller : public engine::Component {
   /// Changes whenever a run is cleared, so the routines of a stopped run know to end.
   [[nodiscard]] int runId() const { return runId_; }
 
-  void configure(const engine::Settings& settings) override;
   void publishHandlers(engine::HandlerTable& table) override;
   void awake() override;
   void start() override;

@@ -6,7 +6,6 @@
 
 #include "core/AppController.h"
 #include "core/ButtonSwitch.h"
-#include "core/SoundController.h"
 #include "core/cards/NumberText.h"
 #include "core/cards/RoundHalfEven.h"
 #include "core/cards/ShuffleList.h"
@@ -71,21 +70,6 @@ int fillAnswerButtons(const std::vector<engine::Ref<engine::Button>>& buttons, i
 std::string signedFloatText(float value) { return (value > 0 ? "+" : "") + floatText(value); }
 }  // namespace
 
-void KeepingCountController::configure(const engine::Settings& settings) {
-  auto value = [&](const char* key) {
-    const auto it = settings.find(key);
-    return it == settings.end() ? std::string() : it->second;
-  };
-  soundOn = value("soundOn");
-  soundOff = value("soundOff");
-  cardBack = value("cardBack");
-  if (const std::string prefix = value("cardSprites"); !prefix.empty()) {
-    cardSprites.clear();
-    for (int i = 0; i < 52; ++i) cardSprites.push_back(prefix + std::to_string(i));
-  }
-  if (auto curve = engine::AnimationCurve::parse(value("scaleCurve"))) scaleCurve = *curve;
-}
-
 void KeepingCountController::publishHandlers(engine::HandlerTable& t) {
   t.add("dealBtnPress", [this] { dealBtnPress(); });
   t.add("resetBtnPress", [this] { resetBtnPress(); });
@@ -102,8 +86,7 @@ void KeepingCountController::publishHandlers(engine::HandlerTable& t) {
 
 void KeepingCountController::awake() {
   using engine::require;
-  if (cardSprites.size() != 52) engine::reportMissing("setting 'cardSprites' of KeepingCountController");
-  if (scaleCurve.keys().empty()) engine::reportMissing("setting 'scaleCurve' of KeepingCountController");
+  checkSettings();
   positions.clear();
   for (int spot = 1; spot <= 6; ++spot) positions.push_back(require("Spot" + std::to_string(spot)));
   positions.push_back(require("DealerSpot"));
@@ -276,12 +259,7 @@ void KeepingCountController::settingsBtnPress() {
 
 // ---- Rounds ----
 
-void KeepingCountController::createDecks() {
-  deck.clear();
-  for (int d = 0; d < kDecks; ++d)
-    for (int j = 0; j < 52; ++j) deck.push_back(d * 100 + j);
-  shuffleList(deck, randomBelow);
-}
+void KeepingCountController::createDecks() { deck = shuffledDecks(kDecks); }
 
 std::vector<int> KeepingCountController::spotsToDeal() const {
   switch (positionsToDeal) {
@@ -509,20 +487,7 @@ void KeepingCountController::helpCloseBtnPress() {
   helpDisplay->setActive(false);
 }
 
-void KeepingCountController::playSound(const std::string& sound) {
-  if (inGameSound) SoundController::soundController->PlayClip(sound);
-}
-
-void KeepingCountController::soundBtnPress() {
-  if (!inGameSound) {
-    soundBtn->picture = soundOn;
-    inGameSound = true;
-    playSound("switch");
-  } else {
-    soundBtn->picture = soundOff;
-    inGameSound = false;
-  }
-}
+void KeepingCountController::soundBtnPress() { toggleSound(*soundBtn); }
 
 void KeepingCountController::backBtnPress() {
   playSound("button");

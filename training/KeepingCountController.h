@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "core/cards/CardId.h"
-#include "engine/AnimationCurve.h"
-#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "training/CardDrill.h"
 
 /*
  * The keeping-count drill: rounds of blackjack dealt from a six-deck shoe to one to six spots and
@@ -21,7 +20,7 @@
  * count, the streak, its working settings (kept in the app's state when the drill starts), the
  * cards on the table and the discard tray.
  */
-class KeepingCountController : public engine::Component {
+class KeepingCountController : public CardDrill {
  public:
   /// The shoe, next card first.
   std::vector<CardId> deck;
@@ -45,7 +44,6 @@ class KeepingCountController : public engine::Component {
   int trueCount = 0;
   int correctRCBtn = 0;
   int correctTCBtn = 0;
-  bool inGameSound = true;
   /// Cards added to the tray since it was last emptied.
   int cardsInDiscard = 0;
 
@@ -67,12 +65,6 @@ class KeepingCountController : public engine::Component {
   engine::Ref<engine::Text> RCResultTxt, TCResultTxt, TC_DRResultTxt, TC_RCResultTxt, TC_ExactTCResultTxt;
   engine::Ref<engine::Object> cardTemplate, discardTrayCardImg, discardTrayWhiteSquare, discardTrayLine;
   engine::Ref<engine::Text> discardAmntTxt;
-  /// Picture names: the sound switch on and off, the 52 faces by sprite index, the back.
-  std::string soundOn, soundOff;
-  std::vector<std::string> cardSprites;
-  std::string cardBack;
-  /// Width of a turning card, sampled over [0, 1.5].
-  engine::AnimationCurve scaleCurve;
 
   // Buttons.
   void dealBtnPress();
@@ -107,7 +99,6 @@ class KeepingCountController : public engine::Component {
   engine::Routine pauseBeforeEnableDeal();
   engine::Routine shuffleDecks();
   engine::Routine reset();
-  void playSound(const std::string& sound);
   /// The spots dealt this round, from 1 up (random hands are drawn here).
   [[nodiscard]] std::vector<int> spotsToDeal() const;
   /// Seconds between two dealt cards, and the seconds the dealt cards stay face up.
@@ -132,7 +123,6 @@ class KeepingCountController : public engine::Component {
   /// The tray's label for `cards` discarded cards, in quarter decks.
   [[nodiscard]] static std::string discardLabel(int cards);
 
-  void configure(const engine::Settings& settings) override;
   void publishHandlers(engine::HandlerTable& table) override;
   void awake() override;
   void start() override;

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "app/App.h"
-#include "core/SaveFileCodec.h"
 #include "support/ProgramRun.h"
 
 namespace {
 namespace fs = std::filesystem;
 using testing_support::runProgram;
+using testing_support::savedStats;
 
 // The drills open from the training menu; until its launch buttons exist there is nothing to run.
 std::string missingLaunchButton() {
@@ -68,14 +68,6 @@ std::string keepingCountScript(int rightRunningCountButton) {
   s += "click backBtnPress\nwait 1\n";
   s += "click CountingDrillPress\nwait 1\nclick backBtnPress\nwait 1\n";
   return s;
-}
-
-AppStats savedStats(const fs::path& folder) {
-  std::ifstream in(folder / "data" / "bj_trelvana_data_v1.dat", std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  SaveFileCodec::Decoded d = SaveFileCodec::decode(bytes);
-  EXPECT_TRUE(d) << d.failure;
-  return d.stats.value_or(AppStats{});
 }
 
 TEST(CountingDrillsRun, BothDrillsRunFromTheCardCountingPageAndReturnToIt) {

@@ -17,7 +17,7 @@
 #include "support/DrillFixture.h"
 
 namespace {
-using testing_support::cardOf;
+using testing_support::card;
 
 constexpr int kSceneDeckCountdown = 4;
 
@@ -141,14 +141,14 @@ TEST_F(DeckCountdownTest, RandomThrowsShowEveryCardButTheLastOnceAndAPairAtThree
 
   // With three cards left a pair (the draw 1) leaves the last card and no single follows.
   open(kSceneDeckCountdown);
-  startRun(1, 6, 0, {cardOf('2'), cardOf('3'), cardOf('4'), cardOf('5')});
+  startRun(1, 6, 0, {card('2'), card('3'), card('4'), card('5')});
   engine::random::script({1});  // a pair at 4 left; at 2 left one card follows without a draw
   run->seconds(3.01);
   EXPECT_EQ(dc().deck.size(), 2u);
   run->seconds(0.75);
   EXPECT_EQ(dc().deck.size(), 1u) << "the single at 2 left, whatever the setting";
   open(kSceneDeckCountdown);
-  startRun(1, 6, 0, {cardOf('2'), cardOf('3'), cardOf('4')});
+  startRun(1, 6, 0, {card('2'), card('3'), card('4')});
   engine::random::script({1});
   run->seconds(3.01);
   EXPECT_EQ(dc().deck.size(), 1u);
@@ -176,7 +176,7 @@ TEST_F(DeckCountdownTest, ResetAtAnyMomentOfAnAutoRunLeavesNoQuestionNoSoundAndN
   for (const StopCase& c : kStopMoments) {
     SCOPED_TRACE(c.moment);
     open(kSceneDeckCountdown);
-    startRun(1, 3, 1, {cardOf('2'), cardOf('7'), cardOf('T'), cardOf('A')});
+    startRun(1, 3, 1, {card('2'), card('7'), card('T'), card('A')});
     run->seconds(c.at);
     EXPECT_EQ(pressable(dc().ResetBtn), c.buttonsOn);
     takeSounds();
@@ -213,7 +213,7 @@ TEST_F(DeckCountdownTest, SettingsAtAnyMomentOfAnAutoRunStopsItForGood) {
   for (const StopCase& c : kStopMoments) {
     SCOPED_TRACE(c.moment);
     open(kSceneDeckCountdown);
-    startRun(1, 3, 1, {cardOf('2'), cardOf('7'), cardOf('T'), cardOf('A')});
+    startRun(1, 3, 1, {card('2'), card('7'), card('T'), card('A')});
     run->seconds(c.at);
     takeSounds();
     if (c.buttonsOn)
@@ -239,7 +239,7 @@ TEST_F(DeckCountdownTest, AStopDuringAManualRunsLastWaitShowsNoQuestion) {
   for (const bool settings : {false, true}) {
     SCOPED_TRACE(settings ? "Settings" : "Reset");
     open(kSceneDeckCountdown);
-    startRun(2, 3, 1, {cardOf('5'), cardOf('K')});
+    startRun(2, 3, 1, {card('5'), card('K')});
     tap(dc().nextBtn);
     run->seconds(1);
     tap(dc().nextBtn);  // the face-down card; the question is 0.5 s away
@@ -256,7 +256,7 @@ TEST_F(DeckCountdownTest, AStopDuringAManualRunsLastWaitShowsNoQuestion) {
 // ---- Manual runs, the last card and its turn-over ----
 
 TEST_F(DeckCountdownTest, ManualPairsBecomeASingleAtTwoLeftAndTheLastPressThrowsTheFaceDownCard) {
-  startRun(2, 3, 2, {cardOf('2'), cardOf('3'), cardOf('4'), cardOf('5')});
+  startRun(2, 3, 2, {card('2'), card('3'), card('4'), card('5')});
   EXPECT_EQ(dc().timerResultTxt->text, "0");
   tap(dc().nextBtn);
   EXPECT_FALSE(pressable(dc().nextBtn)) << "off while the throw flies";
@@ -283,7 +283,7 @@ TEST_F(DeckCountdownTest, ManualPairsBecomeASingleAtTwoLeftAndTheLastPressThrows
 TEST_F(DeckCountdownTest, TheLastCardsClassIsLowNeutralOrHighByRankWhateverItsDeck) {
   const std::string ranks = "23456789TJQKA";
   for (std::size_t r = 0; r < ranks.size(); ++r) {
-    const CardId last = cardOf(ranks[r], static_cast<int>(r % 4), static_cast<int>(r % 8));
+    const CardId last = card(ranks[r], static_cast<int>(r % 4), static_cast<int>(r % 8));
     const int expectedClass = r <= 4 ? 0 : r <= 7 ? 1 : 2;
     SCOPED_TRACE(std::string("last card ") + ranks[r]);
     EXPECT_EQ(DeckCountdown2Controller::cardToLastCardVal(last), expectedClass);
@@ -292,7 +292,7 @@ TEST_F(DeckCountdownTest, TheLastCardsClassIsLowNeutralOrHighByRankWhateverItsDe
     // Played through: half the answers right, half wrong.
     const bool answerRight = r % 2 == 0;
     open(kSceneDeckCountdown);
-    startRun(2, 3, 1, {cardOf('9', 1), last});
+    startRun(2, 3, 1, {card('9', 1), last});
     tap(dc().nextBtn);
     run->seconds(1);
     tap(dc().nextBtn);
@@ -316,7 +316,7 @@ TEST_F(DeckCountdownTest, TheLastCardsClassIsLowNeutralOrHighByRankWhateverItsDe
 }
 
 TEST_F(DeckCountdownTest, ASweepDuringTheTurnOverEndsItWithoutAMark) {
-  startRun(2, 3, 1, {cardOf('9'), cardOf('2')});
+  startRun(2, 3, 1, {card('9'), card('2')});
   tap(dc().nextBtn);
   run->seconds(1);
   tap(dc().nextBtn);

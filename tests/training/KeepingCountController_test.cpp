@@ -19,7 +19,7 @@
 #include "support/DrillFixture.h"
 
 namespace {
-using testing_support::cardOf;
+using testing_support::card;
 
 constexpr int kSceneKeepingCount = 5;
 
@@ -72,7 +72,7 @@ class KeepingCountTest : public testing_support::DrillFixture {
 TEST_F(KeepingCountTest, TheDealersFirstCardFliesFaceDownAndNeverEntersTheCount) {
   startDrill(1, false);
   // Spot 3's first card, the dealer's first, spot 3's second, the dealer's second.
-  const CardId two = cardOf('2'), ace = cardOf('A', 1), five = cardOf('5', 2, 3), king = cardOf('K', 3);
+  const CardId two = card('2'), ace = card('A', 1), five = card('5', 2, 3), king = card('K', 3);
   stack({two, ace, five, king});
   tap(dealButton());
   EXPECT_FALSE(shown(kc().dealBtn));
