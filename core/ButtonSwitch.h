@@ -8,3 +8,7 @@
 /// Styles one button of an option group as chosen (`selected`) or not.
 void buttonSwitch(engine::Button& button, bool selected);
 void buttonSwitch(const engine::Ref<engine::Button>& button, bool selected);
+
+/// Makes a button pressable or not, and shows which: full colour, or faded when it is off.
+void setPressable(engine::Button& button, bool pressable);
+void setPressable(const engine::Ref<engine::Button>& button, bool pressable);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -15,19 +16,33 @@ using Handler =
 
 class HandlerTable {
  public:
-  void add(const std::string& name, std::function<void()> f) { table_[name] = std::move(f); }
-  void add(const std::string& name, std::function<void(int)> f) { table_[name] = std::move(f); }
-  void add(const std::string& name, std::function<void(const std::string&)> f) {
-    table_[name] = std::move(f);
-  }
+  // One name may carry one handler of each kind (`settingsBtnPress()` beside
+  // `settingsBtnPress(int)`); adding a kind again replaces it.
+  void add(const std::string& name, std::function<void()> f) { put(name, std::move(f)); }
+  void add(const std::string& name, std::function<void(int)> f) { put(name, std::move(f)); }
+  void add(const std::string& name, std::function<void(const std::string&)> f) { put(name, std::move(f)); }
+  /// The first handler of that name, or null.
   [[nodiscard]] const Handler* find(const std::string& name) const {
+    auto it = table_.find(name);
+    return it == table_.end() ? nullptr : &it->second.front();
+  }
+  /// Every handler of that name, one per kind.
+  [[nodiscard]] const std::vector<Handler>* overloads(const std::string& name) const {
     auto it = table_.find(name);
     return it == table_.end() ? nullptr : &it->second;
   }
-  [[nodiscard]] const std::map<std::string, Handler>& all() const { return table_; }
 
  private:
-  std::map<std::string, Handler> table_;
+  void put(const std::string& name, Handler h) {
+    auto& list = table_[name];
+    for (auto& existing : list)
+      if (existing.index() == h.index()) {
+        existing = std::move(h);
+        return;
+      }
+    list.push_back(std::move(h));
+  }
+  std::map<std::string, std::vector<Handler>> table_;
 };
 
 /// A handler reference as a scene file writes it: a name and an optional int argument.

@@ -213,28 +213,30 @@ struct Builder {
                        bool wantsString) -> std::function<void(const std::string&)> {
       for (const auto& [owner, table] : tables) {
         if (!spec.controller.empty() && spec.controller != owner.second) continue;
-        const Handler* h = table.find(spec.name);
-        if (!h) continue;
+        const std::vector<Handler>* overloads = table.overloads(spec.name);
+        if (!overloads) continue;
         auto life = owner.first->object().life();
-        if (wantsString && !spec.argument) {
-          if (auto* f = std::get_if<std::function<void(const std::string&)>>(h))
-            return [life, f = *f](const std::string& s) {
-              if (life->alive) f(s);
-            };
-          if (auto* f = std::get_if<std::function<void()>>(h))
-            return [life, f = *f](const std::string&) {
-              if (life->alive) f();
-            };
-        } else if (spec.argument) {
-          if (auto* f = std::get_if<std::function<void(int)>>(h))
-            return [life, f = *f, n = *spec.argument](const std::string&) {
-              if (life->alive) f(n);
-            };
-        } else if (auto* f = std::get_if<std::function<void()>>(h)) {
-          return [life, f = *f](const std::string&) {
-            if (life->alive) f();
-          };
+        for (const Handler& handler : *overloads) {
+          const Handler* h = &handler;
+          if (wantsString && !spec.argument) {
+            if (auto* f = std::get_if<std::function<void(const std::string&)>>(h))
+              return [life, f = *f](const std::string& s) {
+                if (life->alive) f(s);
+              };
+          } else if (spec.argument) {
+            if (auto* f = std::get_if<std::function<void(int)>>(h))
+              return [life, f = *f, n = *spec.argument](const std::string&) {
+                if (life->alive) f(n);
+              };
+          }
         }
+        // A call with no argument takes the argument-less handler (a text field's edit too).
+        if (!spec.argument)
+          for (const Handler& handler : *overloads)
+            if (auto* f = std::get_if<std::function<void()>>(&handler))
+              return [life, f = *f](const std::string&) {
+                if (life->alive) f();
+              };
         problems.push_back("handler '" + spec.text() + "' on " + where + " takes other arguments");
         return nullptr;
       }

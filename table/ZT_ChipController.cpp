@@ -5,6 +5,7 @@
 
 #include "core/AppController.h"
 #include "core/SoundController.h"
+#include "core/SpeedBands.h"
 #include "core/cards/NumberText.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "table/SpeedBands.h"
 #include "table/TablePlaces.h"
 #include "table/ZT_MainController.h"
 #include "table/ZT_PlayerController.h"

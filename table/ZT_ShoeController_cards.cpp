@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/CardTurn.h"
 #include "core/SoundController.h"
+#include "core/SpeedBands.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
-#include "table/SpeedBands.h"
 #include "table/TablePlaces.h"
 #include "table/ZT_MainController.h"
 #include "table/ZT_PlayerController.h"
@@ -130,16 +131,11 @@ engine::Routine ZT_ShoeController::dealCard(int cardIndex, int pos, int hand, in
 engine::Routine ZT_ShoeController::Flip(Ref<engine::Object> card, int cardIndex, bool faceUp, bool moving) {
   const int sprite = cardIndex - 100 * static_cast<int>(std::floor(static_cast<float>(cardIndex) / 100.0f));
   if (faceUp) setPicture(card, cardBack);
-  float time = 0;
-  const float duration = 0.5f;
-  while (card && time <= 0.75f) {
-    const float w = scaleCurve.evaluate(time);
-    time += engine::kFixedStep / duration;
-    card->localScale.x = moving ? w * 0.5f : w;
-    if (time >= 0.375f) {
-      const bool known = sprite >= 0 && sprite < static_cast<int>(cardSprites.size());
-      setPicture(card, faceUp && known ? cardSprites[static_cast<std::size_t>(sprite)] : cardBack);
-    }
+  const bool known = sprite >= 0 && sprite < static_cast<int>(cardSprites.size());
+  CardTurn turn(scaleCurve, faceUp && known ? cardSprites[static_cast<std::size_t>(sprite)] : cardBack,
+                0.375f, 0.75f, moving ? 0.5f : 1.0f);
+  while (card && turn.running()) {
+    turn.step(*card);
     co_await engine::nextFixedStep();
   }
 }

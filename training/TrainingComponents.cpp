@@ -1,7 +1,13 @@
 #include "training/TrainingComponents.h"
 
+#include "training/CountdownCardScript.h"
+#include "training/DeckCountdown2Controller.h"
+#include "training/KeepingCountController.h"
 #include "training/TrainingMenuController.h"
 
 void registerTrainingComponents(engine::ComponentRegistry& registry) {
   registry.add<TrainingMenuController>("TrainingMenuController");
+  registry.add<DeckCountdown2Controller>("DeckCountdown2Controller");
+  registry.add<CountdownCardScript>("CountdownCardScript");
+  registry.add<KeepingCountController>("KeepingCountController");
 }

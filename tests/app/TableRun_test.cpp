@@ -10,20 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/SaveFileCodec.h"
 #include "support/ProgramRun.h"
 
 namespace {
 namespace fs = std::filesystem;
 using testing_support::runProgram;
-
-AppStats savedStats(const fs::path& folder) {
-  std::ifstream in(folder / "data" / "bj_trelvana_data_v1.dat", std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  SaveFileCodec::Decoded d = SaveFileCodec::decode(bytes);
-  EXPECT_TRUE(d) << d.failure;
-  return d.stats.value_or(AppStats{});
-}
+using testing_support::savedStats;
 
 // One round with seed 1: 19 against the dealer's ten up; the dealer draws and busts.
 std::string roundScript(bool shots) {

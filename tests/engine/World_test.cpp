@@ -46,6 +46,9 @@ class Probe : public engine::Component {
     t.add("Throw", [] { throw std::runtime_error("handler failed"); });
     t.add("Mark", [this] { trace.push_back(label + " clicked"); });
     t.add("Linger", [this] { (void)linger(); });
+    // One name, two kinds: the binding's argument chooses.
+    t.add("Pick", [this] { trace.push_back(label + " picked"); });
+    t.add("Pick", [this](int n) { trace.push_back(label + " picked " + std::to_string(n)); });
   }
   // Records, when the routine ends, whether its object was still there.
   struct EndWitness {
@@ -257,6 +260,22 @@ TEST_F(WorldTest, SceneFileProblemsAreReported) {
   EXPECT_NE(problems[1].find("no controller handles 'Nobody'"), std::string::npos);
   EXPECT_NE(problems[2].find("'Mark(3)'"), std::string::npos);
   EXPECT_NE(problems[3].find("missing 'NotThere'"), std::string::npos);
+}
+
+TEST_F(WorldTest, AHandlerNameWithAndWithoutANumberBindsByTheButtonsArgument) {
+  ASSERT_TRUE(loadSceneText(R"(<scene>
+      <object name='Plain'><button onClick='Pick'/></object>
+      <object name='Numbered'><button onClick='Pick(2)'/></object>
+      <object name='NoNumber'><button onClick='Load'/></object>)" +
+                            probe("P", "p") + "</scene>"));
+  run->frame();
+  trace.clear();
+  engine::world().find("Plain")->get<engine::Button>()->press();
+  engine::world().find("Numbered")->get<engine::Button>()->press();
+  EXPECT_EQ(trace, (std::vector<std::string>{"p picked", "p picked 2"}));
+  const auto& problems = engine->sceneManager.problems();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("'Load' on 'NoNumber' takes other arguments"), std::string::npos);
 }
 
 TEST_F(WorldTest, WorldPositionsFollowTheParentChain) {

@@ -1,7 +1,8 @@
 #pragma once
 // Runs the built program headless from a script, in a folder of its own with its own data
-// folder and a fixed seed, and gives back its exit code and what it printed.
+// folder and a fixed seed, and gives back its exit code and what it printed and saved.
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -9,6 +10,9 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include "core/SaveFileCodec.h"
 
 namespace testing_support {
 
@@ -35,6 +39,15 @@ inline ProgramOutcome runProgram(const std::filesystem::path& folder, const std:
   o.out = readText(folder / "out.txt");
   o.err = readText(folder / "err.txt");
   return o;
+}
+
+/// The record of the save file a run left in `folder`/data; fails the test when it is unreadable.
+inline AppStats savedStats(const std::filesystem::path& folder) {
+  std::ifstream in(folder / "data" / "bj_trelvana_data_v1.dat", std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  SaveFileCodec::Decoded d = SaveFileCodec::decode(bytes);
+  EXPECT_TRUE(d) << d.failure;
+  return d.stats.value_or(AppStats{});
 }
 
 }  // namespace testing_support

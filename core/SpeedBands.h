@@ -1,6 +1,7 @@
 #pragma once
-// The flight rule of the table's cards and chips: each fixed step a flying object moves at a
-// speed chosen by how much of its starting distance is left; each flight has its own speeds.
+// The flight rule of every card and chip, at the table and in the drills: each fixed step a
+// flying object moves at a speed chosen by how much of its starting distance is left; each
+// flight has its own speeds.
 
 /// The band of a flight with `remaining` of `starting` distance left: 0 above 25 %, 1 above
 /// 15 %, 2 above 10 %, 3 above 5 %, 4 for the rest.
