@@ -170,6 +170,7 @@ class SimulationController : public engine::Component {
   void showResultsPage(int page);
 
   std::unique_ptr<SimulationRun> run_;
+  int runsStarted_ = 0;
   bool runInProgress_ = false;
   engine::Settings sceneSettings_;
 };

@@ -34,16 +34,19 @@ void SimulationController::runSimButtonPress() {
   setPressable(runSimButton, false);
   setPressable(clearResultsButton, false);
   run_ = std::move(request.run);
+  ++runsStarted_;
   runInProgress_ = true;
   (void)WaitForThread();
 }
 
 engine::Routine SimulationController::WaitForThread() {
-  SimulationRun* run = run_.get();
-  while (run->isAlive()) co_await engine::seconds(0.5);
-  run->join();
+  // A run is replaced only after its results were shown; the routine that waited for it then ends.
+  const int waitingFor = runsStarted_;
+  while (waitingFor == runsStarted_ && run_->isAlive()) co_await engine::seconds(0.5);
+  if (waitingFor != runsStarted_) co_return;
+  run_->join();
   // A run that ended without results could not start its threads: give the settings back.
-  if (runInProgress_ && run == run_.get() && !run->shouldDisplayStats()) {
+  if (runInProgress_ && !run_->shouldDisplayStats()) {
     engine::log::error("The simulation could not start its threads");
     runInProgress_ = false;
     progress = 0;
