@@ -169,6 +169,7 @@ class SimulationController : public engine::Component {
   void showGuidePageCount();
   void showResultsPage(int page);
 
+  engine::Routine pageSlide_;
   std::unique_ptr<SimulationRun> run_;
   int runsStarted_ = 0;
   bool runInProgress_ = false;

@@ -10,6 +10,11 @@
 void SimulationController::GuideButtonPress() {
   SoundController::soundController->PlayClip("button");
   showBasicSettings(false);
+  // A slide left running when the guide closed would carry on over the first page.
+  if (pageSlide_.running()) {
+    pageSlide_.stop();
+    pageTransitioning = false;
+  }
   GuideDisplay->localPosition = {0, 0, 0};
   GuideDisplay->setActive(true);
   for (const auto& page : guideList) page->localPosition = {1100, 0, 0};
@@ -29,8 +34,8 @@ void SimulationController::turnPage(bool forward) {
   if (next >= 0 && next < static_cast<int>(guideList.size())) {
     SoundController::soundController->PlayClip("pageturn");
     pageTransitioning = true;
-    (void)pageTransition(*this, pageTransitioning, guideList[static_cast<std::size_t>(currPage)],
-                         guideList[static_cast<std::size_t>(next)], forward);
+    pageSlide_ = pageTransition(*this, pageTransitioning, guideList[static_cast<std::size_t>(currPage)],
+                                guideList[static_cast<std::size_t>(next)], forward);
     currPage = next;
   }
   showGuidePageCount();

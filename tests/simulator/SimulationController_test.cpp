@@ -470,6 +470,22 @@ TEST_F(SimulatorGuideTest, OpensOnItsFirstPageAndTurnsPagesWithTheSlide) {
   EXPECT_EQ(textOf("GuidePages"), "Page 1 of " + std::to_string(pages));
 }
 
+TEST_F(SimulatorGuideTest, ReopenedDuringASlideTheGuideStillShowsItsFirstPage) {
+  press("GuideButton");
+  button("NextPageButton").press();
+  run->frames(3);
+  press("backButton");
+  press("GuideButton");
+  run->frames(40);
+  EXPECT_EQ(pageX(0), 0);
+  EXPECT_EQ(pageX(1), 1100);
+  EXPECT_FALSE(sim().pageTransitioning);
+  button("NextPageButton").press();
+  finishSlide();
+  EXPECT_EQ(sim().currPage, 1);
+  EXPECT_EQ(pageX(1), 0);
+}
+
 TEST_F(SimulatorGuideTest, ASwipeOfMoreThan80PixelsTurnsThePage) {
   press("GuideButton");
   struct Case {
