@@ -48,16 +48,8 @@ TEST(SimulatorProgramRun, RulesSetARunOf10000ShoesIsSharedAndTheGuideRead) {
       "key escape\n"
       "wait 1\n";
   auto o = runProgram(folder, script);
-  const bool noScreenshots = o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
-  if (noScreenshots) {
-    std::string withoutShots;
-    for (std::size_t at = 0, end; at < script.size(); at = end + 1) {
-      end = script.find('\n', at);
-      const std::string line = script.substr(at, end - at);
-      if (line.rfind("shot ", 0) != 0) withoutShots += line + "\n";
-    }
-    o = runProgram(folder, withoutShots);
-  }
+  const bool noScreenshots = testing_support::couldNotWriteScreenshots(o);
+  if (noScreenshots) o = runProgram(folder, testing_support::withoutShots(script));
 
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;

@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,23 @@ inline ProgramOutcome runProgram(const std::filesystem::path& folder, const std:
   o.out = readText(folder / "out.txt");
   o.err = readText(folder / "err.txt");
   return o;
+}
+
+/// True when the run stopped only because this backend cannot write screenshots.
+inline bool couldNotWriteScreenshots(const ProgramOutcome& o) {
+  return o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
+}
+
+/// The script without its `shot` steps.
+inline std::string withoutShots(const std::string& script) {
+  std::string out;
+  for (std::size_t at = 0; at < script.size();) {
+    const std::size_t end = std::min(script.find('\n', at), script.size());
+    const std::string line = script.substr(at, end - at);
+    if (line.rfind("shot ", 0) != 0) out += line + "\n";
+    at = end + 1;
+  }
+  return out;
 }
 
 }  // namespace testing_support

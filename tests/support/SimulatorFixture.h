@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
 #include "core/AppController.h"
 #include "core/SaveFileCodec.h"
 #include "engine/World.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "simulator/SimulationController.h"
+#include "support/AppStart.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
@@ -32,13 +32,7 @@ class SimulatorFixture : public EngineFixture {
     engine->platformServices.files = folder.files;
     engine->platformServices.info.dataDirectory = "/appdata";
     folder.files->createDirectory("/appdata");
-    app::setUp(*engine, app::defaultScenesDirectory());
-    engine->sceneManager.addText(
-        0, "SceneStartMenu",
-        "<scene><object name='AppController'><component type='AppController'/></object>"
-        "<object name='SoundController'><component type='SoundController'/></object>"
-        "</scene>");
-    EXPECT_TRUE(engine->sceneManager.loadNow(0));
+    EXPECT_TRUE(startAppWithStateAndSound(*engine));
     openSimulator();
   }
   ~SimulatorFixture() override {
