@@ -7,12 +7,10 @@
 #include "core/ButtonSwitch.h"
 #include "core/SoundController.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/World.h"
 #include "simulator/SimChartCells.h"
 #include "simulator/SimulatorScreen.h"
-#include "simulator/engine/SimulationRequest.h"
 
 using engine::Ref;
 
@@ -40,13 +38,13 @@ void styleTwoWay(const Ref<engine::Button>& first, const Ref<engine::Button>& se
   buttonSwitch(second, code != 0);
 }
 
-// Styles a three-way option: codes 0 and 1 choose the first and second button, any other the third.
+// The button a three-way option's code chooses: codes 0 and 1 the first and second, any other the third.
+int threeWayIndex(int code) { return code == 0 ? 0 : code == 1 ? 1 : 2; }
+
 void styleThreeWay(const std::array<const Ref<engine::Button>*, 3>& buttons, int code) {
   for (const auto* b : buttons) buttonSwitch(*b, false);
-  buttonSwitch(*buttons[code == 0 ? 0 : code == 1 ? 1 : 2], true);
+  buttonSwitch(*buttons[static_cast<std::size_t>(threeWayIndex(code))], true);
 }
-
-int threeWayIndex(int code) { return code == 0 ? 0 : code == 1 ? 1 : 2; }
 }  // namespace
 
 void SimulationController::configure(const engine::Settings& s) { sceneSettings_ = s; }

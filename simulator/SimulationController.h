@@ -11,7 +11,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "simulator/engine/BettingRamp.h"
-#include "simulator/engine/SimResults.h"
 #include "simulator/engine/SimSettings.h"
 #include "simulator/engine/SimStrategyChart.h"
 #include "simulator/engine/SimulationRun.h"
