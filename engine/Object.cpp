@@ -84,6 +84,13 @@ void Object::setAsLastSibling() {
   siblings.push_back(this);
 }
 
+void Object::setAsFirstSibling() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  std::erase(siblings, this);
+  siblings.insert(siblings.begin(), this);
+}
+
 int Object::siblingIndex() const {
   if (!parent_) return 0;
   const auto& siblings = parent_->children_;

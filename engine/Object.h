@@ -54,6 +54,8 @@ class Object {
   [[nodiscard]] Object* findChild(const std::string& name) const;
   /// Moves the object to be drawn last among its siblings.
   void setAsLastSibling();
+  /// Moves the object to be drawn first among its siblings, under all of them.
+  void setAsFirstSibling();
   [[nodiscard]] int siblingIndex() const;
 
   // Transform.

@@ -58,6 +58,7 @@ class SimulationRun {
   /// What the run plays by (for the rules summary of its results).
   [[nodiscard]] const SimSettings& settings() const noexcept { return settings_; }
   [[nodiscard]] const BettingRamp& ramp() const noexcept { return ramp_; }
+  [[nodiscard]] const SimStrategyChart& chart() const noexcept { return chart_; }
   /// Whether the run thread is still going. A run that ended without raising the results flag
   /// could not start its threads.
   [[nodiscard]] bool isAlive() const noexcept { return !finished_.load(std::memory_order_acquire); }

@@ -27,7 +27,7 @@ TEST(ProgramRun, StartMenuIntoTrainingAndBack) {
       "key escape\n"
       "wait 1\n";
   auto o = runProgram(folder, "shot start.png\n" + moves + "shot back.png\n");
-  const bool noScreenshots = o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
+  const bool noScreenshots = testing_support::couldNotWriteScreenshots(o);
   if (noScreenshots) o = runProgram(folder, moves);
 
   EXPECT_EQ(o.exitCode, 0) << o.err;

@@ -92,7 +92,7 @@ TEST_F(SceneHandOffsTest, BackKeyLeavesTheTrainingMenuAndTheSimulatorForTheStart
 TEST_F(SceneHandOffsTest, SimulatorBackButtonComesHome) {
   press("SimulateButton");
   ASSERT_EQ(sceneIndex(), 2);
-  press("BackButton");
+  press("backButton");
   EXPECT_EQ(sceneIndex(), 0);
 }
 }  // namespace

@@ -45,7 +45,7 @@ TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run";
   fs::remove_all(folder);
   auto o = runProgram(folder, roundScript(true));
-  const bool noScreenshots = o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
+  const bool noScreenshots = testing_support::couldNotWriteScreenshots(o);
   if (noScreenshots) {
     fs::remove_all(folder);
     o = runProgram(folder, roundScript(false));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,6 +49,23 @@ inline AppStats savedStats(const std::filesystem::path& folder) {
   SaveFileCodec::Decoded d = SaveFileCodec::decode(bytes);
   EXPECT_TRUE(d) << d.failure;
   return d.stats.value_or(AppStats{});
+}
+
+/// True when the run stopped only because this backend cannot write screenshots.
+inline bool couldNotWriteScreenshots(const ProgramOutcome& o) {
+  return o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
+}
+
+/// The script without its `shot` steps.
+inline std::string withoutShots(const std::string& script) {
+  std::string out;
+  for (std::size_t at = 0; at < script.size();) {
+    const std::size_t end = std::min(script.find('\n', at), script.size());
+    const std::string line = script.substr(at, end - at);
+    if (line.rfind("shot ", 0) != 0) out += line + "\n";
+    at = end + 1;
+  }
+  return out;
 }
 
 }  // namespace testing_support

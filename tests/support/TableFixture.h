@@ -14,6 +14,7 @@
 #include "core/cards/CardId.h"
 #include "engine/Platform.h"
 #include "engine/World.h"
+#include "support/AppStart.h"
 #include "support/EngineFixture.h"
 #include "table/ZT_ChipController.h"
 #include "table/ZT_MainController.h"
@@ -62,15 +63,7 @@ class TableFixture : public EngineFixture {
 
   /// The app's controllers, pictures and scenes on the engine, and a start scene holding the
   /// app-wide state object and the sound service.
-  void startApp() {
-    app::setUp(*engine, app::defaultScenesDirectory());
-    engine->sceneManager.addText(
-        0, "SceneStartMenu",
-        "<scene><object name='AppController'><component type='AppController'/></object>"
-        "<object name='SoundController'><component type='SoundController'/></object>"
-        "</scene>");
-    EXPECT_TRUE(engine->sceneManager.loadNow(0));
-  }
+  void startApp() { EXPECT_TRUE(startAppWithStateAndSound(*engine)); }
 
   /// Ends this engine and starts another over the same files: the app's next run.
   void restart() {
