@@ -1,7 +1,5 @@
 #include "simulator/SimulatorScreen.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "simulator/engine/SimulationRequest.h"
 
 std::vector<LayoutChange> layoutBand(float w) {
@@ -33,15 +31,6 @@ std::string penetrationHint(std::string_view decksText) {
 
 std::string pageCountText(int page, int pages) {
   return "Page " + std::to_string(page) + " of " + std::to_string(pages);
-}
-
-void setPressable(const engine::Ref<engine::Button>& button, bool pressable) {
-  engine::Button* b = button.get();
-  if (!b) return;
-  b->interactable = pressable;
-  const engine::Color colour = pressable ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
-  if (auto* image = b->object().get<engine::Image>()) image->color = colour;
-  if (auto* label = b->object().getInChildren<engine::Text>()) label->color = colour;
 }
 
 void setDrawingOrder(engine::Object& object, int order) {

@@ -48,8 +48,5 @@ struct LayoutChange {
 /// "Page 2 of 10".
 [[nodiscard]] std::string pageCountText(int page, int pages);
 
-/// Makes an action button pressable or not; one that cannot be pressed is drawn dimmed.
-void setPressable(const engine::Ref<engine::Button>& button, bool pressable);
-
 /// A drawing order below 0 draws the object under all its siblings, any other over them.
 void setDrawingOrder(engine::Object& object, int order);
