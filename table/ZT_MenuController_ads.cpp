@@ -113,14 +113,19 @@ void ZT_MenuController::onAdShowComplete(const std::string& adUnitId,
   app.adsForChips += 1;
   if (app.playModeStats) app.playModeStats->totalChipsFromAds += kChipsPerVideo;
   ZT_MainController& main = *ZT_MainController::main;
-  main.bankroll += static_cast<float>(kChipsPerVideo);
-  main.updateBankroll();
+  const bool normalPlay = main.PlayMode == PlayModeNormal;
+  // A practice table plays with its own bankroll, which must never reach the file: the chips go
+  // to the saved stack alone.
+  if (normalPlay) {
+    main.bankroll += static_cast<float>(kChipsPerVideo);
+    main.updateBankroll();
+  }
   // During betting the chips on the spots are off the bankroll but not yet spent in the file:
   // the credit is added to the saved stack so those chips are not lost from it.
-  if (main.playerBetting)
-    app.currentChipStack += static_cast<float>(kChipsPerVideo);
-  else
+  if (normalPlay && !main.playerBetting)
     app.currentChipStack = main.bankroll;
+  else
+    app.currentChipStack += static_cast<float>(kChipsPerVideo);
   app.saveStats();
   finishedShowingAd();
   if (auto& service = engine::platform().ads) service->load(_adUnitId, loadListener());
