@@ -21,10 +21,6 @@ constexpr int kSceneTrainingMenu = 1;
 
 void play(const char* clip) { SoundController::soundController->PlayClip(clip); }
 
-void show(const engine::Ref<engine::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-
 /// A button that can or cannot be pressed, drawn white or dimmed to grey to say so.
 void pressable(const engine::Ref<engine::Button>& b, bool on) {
   if (!b) return;
@@ -187,20 +183,20 @@ void ZT_MenuController::start() {
   const int mode = ZT_MainController::main->PlayMode;
   if (mode == PlayModeBSTraining) {
     showTableConditionsMenu();
-    show(GetChipsButton, false);
+    GetChipsButton->setActive(false);
     ZT_ChipController::chips->NotReadyToBet();
-    show(bankrollDisplay, false);
+    bankrollDisplay->setActive(false);
     BShandsToPlay = 1;
     if (auto* image = MainMenuButton->get<engine::Image>()) image->picture = EndTrainingSprite;
-    show(StatisticsButton, false);
+    StatisticsButton->setActive(false);
     OfferInsurance = false;
     setUpPracticeOptions(mode);
     for (const auto* tab : {&Help_BotsBtn, &Help_FAQBtn, &Help_GeneralBtn, &Help_StatisticsBtn})
       if (*tab) (*tab)->object().setActive(false);
   } else if (mode == PlayModeCCTraining) {
     showTableConditionsMenu();
-    show(GetChipsButton, false);
-    show(StatisticsButton, false);
+    GetChipsButton->setActive(false);
+    StatisticsButton->setActive(false);
     BettingRampOption = 1;
     setUpPracticeOptions(mode);
     if (auto* image = MainMenuButton->get<engine::Image>()) image->picture = EndTrainingSprite;
@@ -210,7 +206,7 @@ void ZT_MenuController::start() {
   }
   if (app.showGestureFeature) {
     app.showGestureFeature = false;
-    show(GestureFeatureDisplay, true);
+    GestureFeatureDisplay->setActive(true);
   }
   LoadAd();
 }
@@ -239,8 +235,8 @@ void ZT_MenuController::menuBtnPress() {
   menuOpen = true;
   ZT_MainController& main = *ZT_MainController::main;
   if (main.PlayMode == PlayModeNormal && !main.PlayerOutOfChips && main.stopwatch) main.stopwatch->stop();
-  show(menuBG, true);
-  show(menuDisplay, true);
+  menuBG->setActive(true);
+  menuDisplay->setActive(true);
 }
 
 void ZT_MenuController::menuCloseBtnPress() {
@@ -248,8 +244,8 @@ void ZT_MenuController::menuCloseBtnPress() {
   menuOpen = false;
   ZT_MainController& main = *ZT_MainController::main;
   if (main.PlayMode == PlayModeNormal && !main.PlayerOutOfChips && main.stopwatch) main.stopwatch->start();
-  show(menuBG, false);
-  show(menuDisplay, false);
+  menuBG->setActive(false);
+  menuDisplay->setActive(false);
 }
 
 void ZT_MenuController::mainMenuBtnPress() {
@@ -266,15 +262,15 @@ void ZT_MenuController::mainMenuBtnPress() {
 
 void ZT_MenuController::tableRulesBtnPress() {
   play("switch");
-  show(menuDisplay, false);
-  show(tableRulesDisplay, true);
+  menuDisplay->setActive(false);
+  tableRulesDisplay->setActive(true);
   SetupTableRulesDisplay();
 }
 
 void ZT_MenuController::tableRulesCloseBtnPress() {
   play("switch");
-  show(menuDisplay, true);
-  show(tableRulesDisplay, false);
+  menuDisplay->setActive(true);
+  tableRulesDisplay->setActive(false);
 }
 
 void ZT_MenuController::SetupTableRulesDisplay() {
@@ -292,9 +288,9 @@ void ZT_MenuController::SetupTableRulesDisplay() {
 
 void ZT_MenuController::settingsBtnPress() {
   play("switch");
-  show(menuDisplay, false);
+  menuDisplay->setActive(false);
   setSettingsOptions();
-  show(settingsDisplay, true);
+  settingsDisplay->setActive(true);
 }
 
 void ZT_MenuController::setSettingsOptions() {
@@ -326,14 +322,10 @@ void ZT_MenuController::SettingsOptionBtnPress(int num) {
     case 1:
     case 2:
       DealerSpeed = num;
-      mark({&SpeedSlowBtn, &SpeedAvgBtn, &SpeedFastBtn}, num == 0   ? SpeedSlowBtn
-                                                         : num == 1 ? SpeedAvgBtn
-                                                                    : SpeedFastBtn);
       break;
     case 3:
     case 4:
       OfferInsurance = num == 3;
-      mark({&InsuranceYesBtn, &InsuranceNoBtn}, OfferInsurance ? InsuranceYesBtn : InsuranceNoBtn);
       break;
     case 5:
     case 6:
@@ -342,13 +334,11 @@ void ZT_MenuController::SettingsOptionBtnPress(int num) {
         ZT_PlayerController::player->showAllHandTotals();
       else
         ZT_PlayerController::player->hideAllHandTotals();
-      mark({&handTotalsYesBtn, &handTotalsNoBtn}, ShowHandTotals ? handTotalsYesBtn : handTotalsNoBtn);
       break;
     case 7:
     case 8:
       ShowDiscardSize = num == 7;
       ZT_ShoeController::shoe->showHideDiscardTraySize(ShowDiscardSize);
-      mark({&discardSizeYesBtn, &discardSizeNoBtn}, ShowDiscardSize ? discardSizeYesBtn : discardSizeNoBtn);
       break;
     case 9:
     case 10:
@@ -356,33 +346,32 @@ void ZT_MenuController::SettingsOptionBtnPress(int num) {
       // learns it when the page closes.
       InGameSound = num == 9;
       AppController::app->GameSound = InGameSound;
-      mark({&SoundYesBtn, &SoundNoBtn}, InGameSound ? SoundYesBtn : SoundNoBtn);
       break;
     case 11:
     case 12:
       AutoRebet = num == 11;
-      mark({&autorebetYesBtn, &autorebetNoBtn}, AutoRebet ? autorebetYesBtn : autorebetNoBtn);
       break;
     case 13:
       TableImage -= 1;
       if (TableImage == 0) pressable(TableColorLeft, false);
       pressable(TableColorRight, true);
       setTableGraphic();
-      break;
+      return;
     case 14:
       TableImage += 1;
       if (TableImage == 7) pressable(TableColorRight, false);
       pressable(TableColorLeft, true);
       setTableGraphic();
-      break;
+      return;
     case 15:
     case 16:
       Gestures = num == 15;
-      mark({&gesturesOnBtn, &gesturesOffBtn}, Gestures ? gesturesOnBtn : gesturesOffBtn);
       break;
     default:
-      break;
+      return;
   }
+  // The option's group shows its new choice; the other groups are marked as they were.
+  setSettingsOptions();
 }
 
 void ZT_MenuController::settingsCloseBtnPress() {
@@ -397,8 +386,8 @@ void ZT_MenuController::settingsCloseBtnPress() {
   app.TableImage = TableImage;
   app.useGestures = Gestures;
   app.saveStats();
-  show(menuDisplay, true);
-  show(settingsDisplay, false);
+  menuDisplay->setActive(true);
+  settingsDisplay->setActive(false);
 }
 
 void ZT_MenuController::setTableGraphic() {
@@ -421,16 +410,16 @@ void ZT_MenuController::setTableGraphic() {
 void ZT_MenuController::HelpMenuBtnPress() {
   play("switch");
   menuOpen = true;
-  show(menuBG, true);
-  show(HelpMenuDisplay, true);
+  menuBG->setActive(true);
+  HelpMenuDisplay->setActive(true);
   const int mode = ZT_MainController::main->PlayMode;
   if (mode == PlayModeBSTraining) {
-    show(BSGamePlayHelpDisplay, true);
+    BSGamePlayHelpDisplay->setActive(true);
     return;
   }
   mark({&Help_GeneralBtn, &Help_StatisticsBtn, &Help_BotsBtn, &Help_FAQBtn}, Help_GeneralBtn);
-  show(mode == PlayModeCCTraining ? HelpCCGeneral : HelpGeneral, true);
-  for (const auto* page : {&HelpStats, &HelpBots, &HelpFAQ, &HelpCCOptions}) show(*page, false);
+  (mode == PlayModeCCTraining ? HelpCCGeneral : HelpGeneral)->setActive(true);
+  for (const auto* page : {&HelpStats, &HelpBots, &HelpFAQ, &HelpCCOptions}) (*page)->setActive(false);
 }
 
 void ZT_MenuController::HelpMenuOptionBtnPress(int num) {
@@ -446,29 +435,29 @@ void ZT_MenuController::HelpMenuOptionBtnPress(int num) {
                                             : num == 2 ? HelpBots
                                                        : HelpFAQ;
   for (const auto* p : {&HelpGeneral, &HelpStats, &HelpBots, &HelpFAQ, &HelpCCGeneral, &HelpCCOptions})
-    show(*p, p->get() == page.get());
+    (*p)->setActive(p->get() == page.get());
 }
 
 void ZT_MenuController::HelpMenuCloseBtnPress() {
   play("switch");
   menuOpen = false;
-  show(menuBG, false);
-  show(HelpMenuDisplay, false);
+  menuBG->setActive(false);
+  HelpMenuDisplay->setActive(false);
 }
 
 void ZT_MenuController::gesturesHelpBtnPress() {
   play("switch");
-  show(GesturesHelpDisplay, true);
+  GesturesHelpDisplay->setActive(true);
 }
 
 void ZT_MenuController::gesturesHelpCloseBtnPress() {
   play("switch");
-  show(GesturesHelpDisplay, false);
+  GesturesHelpDisplay->setActive(false);
 }
 
 void ZT_MenuController::GestureFeatureBtnPress(int num) {
   play("button");
-  show(GestureFeatureDisplay, false);
+  GestureFeatureDisplay->setActive(false);
   Gestures = num == 0;
   AppController::app->useGestures = Gestures;
   AppController::app->saveStats();

@@ -43,9 +43,6 @@ class ZT_MenuController : public engine::Component {
   bool Gestures = false;
   /// A panel covers the table (the touch gestures are off).
   bool menuOpen = false;
-  /// Seat and skill chosen in the add-bot dialog.
-  int BotPosSelected = 1;
-  int BotSkillSelected = 0;
   /// Seats of basic-strategy practice: 1, 2, 3 seats, or 0 for a random choice.
   int BShandsToPlay = 1;
   /// The practice bankroll and bet unit.

@@ -15,10 +15,6 @@ constexpr int kChipsPerVideo = 40;
 constexpr int kCoolDownSeconds = 45;
 // Our service reports failures with a message only.
 constexpr const char* kUnknownError = "UNKNOWN";
-
-void show(const engine::Ref<engine::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
 }  // namespace
 
 void ZT_MenuController::update() {
@@ -37,15 +33,15 @@ void ZT_MenuController::update() {
 void ZT_MenuController::getChipsBtnPress() {
   SoundController::soundController->PlayClip("switch");
   menuOpen = true;
-  show(menuBG, true);
-  show(getChipsDisplay, true);
+  menuBG->setActive(true);
+  getChipsDisplay->setActive(true);
 }
 
 void ZT_MenuController::getChipsCloseBtnPress() {
   SoundController::soundController->PlayClip("switch");
   menuOpen = false;
-  show(menuBG, false);
-  show(getChipsDisplay, false);
+  menuBG->setActive(false);
+  getChipsDisplay->setActive(false);
 }
 
 void ZT_MenuController::watchAdBtnPress() {
@@ -144,9 +140,9 @@ void ZT_MenuController::finishedShowingAd() {
 engine::Routine ZT_MenuController::showChipsAdded() {
   co_await engine::nextFixedStep();
   SoundController::soundController->PlayClip("achievement");
-  show(chipsAddedDisplay, true);
+  chipsAddedDisplay->setActive(true);
   co_await engine::seconds(2);
-  show(chipsAddedDisplay, false);
+  chipsAddedDisplay->setActive(false);
   ZT_MainController& main = *ZT_MainController::main;
   if (main.PlayerStartedOutOfChips)
     main.GotChipsAfterStartedOutOfChips();

@@ -73,12 +73,6 @@ constexpr std::pair<const char*, TextField> kStatisticsTexts[] = {
     {"CC_TotalWinLossPercentResultTxt", &ZT_MenuController::CC_TotalWinLossPercentResultTxt},
 };
 
-void play(const char* clip) { SoundController::soundController->PlayClip(clip); }
-
-void show(const engine::Ref<engine::Object>& o, bool on) {
-  if (o) o->setActive(on);
-}
-
 std::string number(int value) { return std::to_string(value); }
 std::string number(double value) { return doubleText15(value); }
 std::string dollars(double value) { return "$" + number(value); }
@@ -108,11 +102,11 @@ std::string ZT_MenuController::dollarsToString(double amount) {
 }
 
 void ZT_MenuController::statisticsBtnPress() {
-  play("switch");
-  show(menuDisplay, false);
-  show(statisticsDisplay, true);
-  show(generalStatsDisplay, true);
-  for (const auto* tab : {&handStatsDisplay, &betStatsDisplay, &botStatsDisplay}) show(*tab, false);
+  SoundController::soundController->PlayClip("switch");
+  menuDisplay->setActive(false);
+  statisticsDisplay->setActive(true);
+  generalStatsDisplay->setActive(true);
+  for (const auto* tab : {&handStatsDisplay, &betStatsDisplay, &botStatsDisplay}) (*tab)->setActive(false);
   buttonSwitch(generalStatsBtn, true);
   for (const auto* b : {&handStatsBtn, &betStatsBtn, &botStatsBtn}) buttonSwitch(*b, false);
   if (resetStatsBtn) resetStatsBtn->interactable = !ZT_MainController::main->PlayerOutOfChips;
@@ -120,52 +114,52 @@ void ZT_MenuController::statisticsBtnPress() {
 }
 
 void ZT_MenuController::statsSubMenuPress(int num) {
-  play("switch");
+  SoundController::soundController->PlayClip("switch");
   const int tab = num >= 0 && num <= 2 ? num : 3;
   const engine::Ref<engine::Object>* panels[4] = {&generalStatsDisplay, &handStatsDisplay, &betStatsDisplay,
                                                   &botStatsDisplay};
   const engine::Ref<engine::Button>* buttons[4] = {&generalStatsBtn, &handStatsBtn, &betStatsBtn,
                                                    &botStatsBtn};
   for (int i = 0; i < 4; ++i) {
-    show(*panels[i], i == tab);
+    (*panels[i])->setActive(i == tab);
     buttonSwitch(*buttons[i], i == tab);
   }
 }
 
 void ZT_MenuController::statisticsCloseBtnPress() {
-  play("switch");
-  show(menuDisplay, true);
-  show(statisticsDisplay, false);
+  SoundController::soundController->PlayClip("switch");
+  menuDisplay->setActive(true);
+  statisticsDisplay->setActive(false);
 }
 
 void ZT_MenuController::resetAllStatsPress() {
-  play("switch");
-  show(ZT_MainController::main->playerBetting ? resetStatsPopup : resetStatsErrorPopup, true);
+  SoundController::soundController->PlayClip("switch");
+  (ZT_MainController::main->playerBetting ? resetStatsPopup : resetStatsErrorPopup)->setActive(true);
 }
 
 void ZT_MenuController::resetStatsNoBtnPress() {
-  play("switch");
-  show(resetStatsPopup, false);
+  SoundController::soundController->PlayClip("switch");
+  resetStatsPopup->setActive(false);
 }
 
 void ZT_MenuController::resetStatsErrorPopupClosePress() {
-  play("switch");
-  show(resetStatsErrorPopup, false);
+  SoundController::soundController->PlayClip("switch");
+  resetStatsErrorPopup->setActive(false);
 }
 
 void ZT_MenuController::resetStatsYesBtnPress() {
-  play("switch");
+  SoundController::soundController->PlayClip("switch");
   menuOpen = false;
   AppController& app = *AppController::app;
   if (app.playModeStats) app.playModeStats->resetMainStats();
   app.saveStats();
   updateStatsDisplays();
-  show(resetStatsPopup, false);
-  show(statisticsDisplay, false);
+  resetStatsPopup->setActive(false);
+  statisticsDisplay->setActive(false);
   ZT_MainController& main = *ZT_MainController::main;
   if (main.stopwatch) main.stopwatch->restart();
-  show(menuBG, false);
-  show(menuDisplay, false);
+  menuBG->setActive(false);
+  menuDisplay->setActive(false);
   main.clearAndStartNewShoe();
 }
 
