@@ -21,15 +21,6 @@ constexpr int kSceneTrainingMenu = 1;
 
 void play(const char* clip) { SoundController::soundController->PlayClip(clip); }
 
-/// A button that can or cannot be pressed, drawn white or dimmed to grey to say so.
-void pressable(const engine::Ref<engine::Button>& b, bool on) {
-  if (!b) return;
-  b->interactable = on;
-  const engine::Color colour = on ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
-  if (auto* image = b->object().get<engine::Image>()) image->color = colour;
-  if (auto* label = b->object().getInChildren<engine::Text>()) label->color = colour;
-}
-
 /// Marks the chosen button of a group and unmarks the others.
 void mark(std::initializer_list<const engine::Ref<engine::Button>*> group,
           const engine::Ref<engine::Button>& chosen) {
@@ -38,6 +29,14 @@ void mark(std::initializer_list<const engine::Ref<engine::Button>*> group,
 }  // namespace
 
 ZT_MenuController::ZT_MenuController() : _adUnitId("rewardedVideo") {}
+
+void ZT_MenuController::pressable(const engine::Ref<engine::Button>& button, bool on) {
+  if (!button) return;
+  button->interactable = on;
+  const engine::Color colour = on ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
+  if (auto* image = button->object().get<engine::Image>()) image->color = colour;
+  if (auto* label = button->object().getInChildren<engine::Text>()) label->color = colour;
+}
 
 void ZT_MenuController::configure(const engine::Settings& settings) {
   auto set = [&settings](const char* name, std::string& field) {

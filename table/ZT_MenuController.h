@@ -196,6 +196,8 @@ class ZT_MenuController : public engine::Component {
   std::string typeName() const override { return "ZT_MenuController"; }
 
  private:
+  /// A button that can or cannot be pressed, drawn white or dimmed to grey to say so.
+  static void pressable(const engine::Ref<engine::Button>& button, bool on);
   void findStatisticsTexts();
   /// The video's listeners, bound to this controller while its object lives.
   [[nodiscard]] engine::RewardedVideoService::LoadListener loadListener();
