@@ -14,7 +14,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "table/PlayStatistics.h"
 #include "table/SpeedBands.h"
 #include "table/TablePlaces.h"
 #include "table/ZT_MainController.h"
@@ -79,9 +78,10 @@ void ZT_ChipController::start() {
 }
 
 void ZT_ChipController::update() {
-  PlayModeStats* stats = normalPlayStats();
-  if (stats && ZT_MainController::main->bankroll > stats->highestBankroll)
-    stats->highestBankroll = ZT_MainController::main->bankroll;
+  const ZT_MainController& main = *ZT_MainController::main;
+  if (main.PlayMode != PlayModeNormal || !AppController::app->playModeStats) return;
+  double& highest = AppController::app->playModeStats->highestBankroll;
+  if (main.bankroll > highest) highest = main.bankroll;
 }
 
 void ZT_ChipController::onDestroy() {
@@ -575,35 +575,4 @@ engine::Routine ZT_ChipController::removeBotBetWhenLanded(int pos) {
     co_return;
   }
   (void)movePile(pile, pos, 0, placeOf(seatName(pos) + "AutoPlayDisplay"), 13);
-}
-
-// Statistics.
-
-void ZT_ChipController::updateWinLossStats(int pos, int /*hand*/, float amount, bool win) {
-  PlayModeStats* stats = normalPlayStats();
-  if (!stats) return;
-  if (const auto bot = botFiguresAt(*stats, pos))
-    bot->wonLoss += win ? amount : -amount;
-  else if (win)
-    stats->totalWagersWon += amount;
-  else
-    stats->totalWagersLost += amount;
-  AppController::app->saveStats();
-}
-
-void ZT_ChipController::updateWageredStats(int pos, int /*hand*/, float total) {
-  PlayModeStats* stats = normalPlayStats();
-  if (!stats) return;
-  if (const auto bot = botFiguresAt(*stats, pos))
-    bot->totalWager += total;
-  else
-    stats->totalWagered += total;
-  AppController::app->saveStats();
-}
-
-void ZT_ChipController::updateInsuranceWin(int pos) {
-  PlayModeStats* stats = normalPlayStats();
-  if (!stats) return;
-  if (!botFiguresAt(*stats, pos)) stats->totalInsuranceWon += 1;
-  AppController::app->saveStats();
 }
