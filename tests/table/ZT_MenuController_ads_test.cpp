@@ -169,6 +169,8 @@ TEST_F(RewardedVideo, ASkippedFailedOrUnloadedVideoGivesNothingAndStartsNoCoolDo
     EXPECT_TRUE(AppController::app->allowAdForChips);
     EXPECT_EQ(watchable(), row.loads);
     EXPECT_EQ(stats().totalChipsFromAds, 0);
+    // Nothing was saved either: this first start has written no file yet.
+    EXPECT_FALSE(engine->platformServices.files->fileExists(testing_support::kTableSaveFile));
     if (row.logLine) {
       EXPECT_TRUE(logs.contains(row.logLine));
     }
