@@ -165,6 +165,25 @@ PictureSpec arrow() {
   return p;
 }
 
+// A felt for the whole screen: a lit centre fading to the edges, and a faint printed pattern
+// on some, so that the eight tables tell apart at a glance.
+enum class FeltPattern { Plain, Pinstripe, Diamonds };
+PictureSpec felt(Color centre, Color edge, FeltPattern pattern) {
+  PictureSpec p{640, 360, {}};
+  p.rect(0, 0, 640, 360, edge);
+  p.radialGradient(320, 165, 410, centre, edge);
+  const Color ink{1, 1, 1, 0.05f};
+  if (pattern == FeltPattern::Pinstripe) {
+    for (float x = -360; x < 640; x += 28)
+      p.polygon({{x, 360}, {x + 3, 360}, {x + 363, 0}, {x + 360, 0}}, ink);
+  } else if (pattern == FeltPattern::Diamonds) {
+    for (float y = 0; y <= 360; y += 40)
+      for (float x = (static_cast<int>(y) / 40) % 2 == 0 ? 0.0f : 30.0f; x <= 640; x += 60)
+        p.polygon({{x, y - 12}, {x + 9, y}, {x, y + 12}, {x - 9, y}}, ink);
+  }
+  return p;
+}
+
 PictureSpec totalBox() {
   PictureSpec p{120, 56, {}};
   p.roundedRect(0, 0, 120, 56, 18, {0, 0, 0, 0.6f});
@@ -175,6 +194,16 @@ PictureSpec totalBox() {
 
 void registerTablePictures(engine::PictureLibrary& library) {
   library.add("table_layout", tableLayout());
+  library.add("table_default",
+              felt({0.004f, 0.155f, 0.042f, 1}, {0.001f, 0.072f, 0.019f, 1}, FeltPattern::Plain));
+  library.add("table_black",
+              felt({0.16f, 0.16f, 0.17f, 1}, {0.03f, 0.03f, 0.035f, 1}, FeltPattern::Pinstripe));
+  library.add("table_teal", felt({0.04f, 0.40f, 0.42f, 1}, {0.01f, 0.16f, 0.18f, 1}, FeltPattern::Plain));
+  library.add("table_green", felt({0.22f, 0.56f, 0.14f, 1}, {0.08f, 0.27f, 0.05f, 1}, FeltPattern::Diamonds));
+  library.add("table_orange", felt({0.78f, 0.40f, 0.08f, 1}, {0.36f, 0.15f, 0.03f, 1}, FeltPattern::Plain));
+  library.add("table_red", felt({0.58f, 0.07f, 0.09f, 1}, {0.24f, 0.02f, 0.04f, 1}, FeltPattern::Diamonds));
+  library.add("table_gray", felt({0.44f, 0.45f, 0.47f, 1}, {0.19f, 0.20f, 0.21f, 1}, FeltPattern::Pinstripe));
+  library.add("table_blue", felt({0.10f, 0.24f, 0.60f, 1}, {0.03f, 0.08f, 0.27f, 1}, FeltPattern::Plain));
   library.add("bet_spot", betSpot(160));
   library.add("bet_spot_small", betSpot(100));
   library.add("shoe", shoe());

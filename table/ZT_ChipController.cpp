@@ -576,11 +576,3 @@ engine::Routine ZT_ChipController::removeBotBetWhenLanded(int pos) {
   }
   (void)movePile(pile, pos, 0, placeOf(seatName(pos) + "AutoPlayDisplay"), 13);
 }
-
-// Statistics.
-
-void ZT_ChipController::updateWinLossStats(int /*pos*/, int /*hand*/, float /*amount*/, bool /*win*/) {}
-
-void ZT_ChipController::updateWageredStats(int /*pos*/, int /*hand*/, float /*total*/) {}
-
-void ZT_ChipController::updateInsuranceWin(int /*pos*/) {}

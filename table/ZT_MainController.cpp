@@ -271,15 +271,3 @@ engine::Routine ZT_MainController::showCorrectWrongAction(int /*pos*/, int /*han
 }
 
 void ZT_MainController::destroyCorrectWrongTxtArt() { engine::destroy(correctWrongTxtArt); }
-
-// Statistics of normal play: their writers come with their own issue.
-
-void ZT_MainController::updateShoeTracker(bool /*started*/) {}
-void ZT_MainController::updateSessionStats(bool /*start*/) {}
-void ZT_MainController::updateNewBetPlacedStats() {}
-void ZT_MainController::updateDoublesStats(int /*pos*/, int /*hand*/) {}
-void ZT_MainController::updateHandsPlayed(int /*pos*/) {}
-void ZT_MainController::updateHandResultStats(int /*pos*/, int /*hand*/, int /*result*/) {}
-void ZT_MainController::updateDealerBustAndBlackjacks(bool /*blackjack*/) {}
-void ZT_MainController::updateInsuranceStats(int /*pos*/) {}
-void ZT_MainController::updateStatsBlackjack(int /*pos*/, bool /*win*/) {}

@@ -273,16 +273,28 @@ class ZT_MainController : public engine::Component {
   /// Removes the right/wrong mark now shown.
   void destroyCorrectWrongTxtArt();
 
-  // Statistics of normal play (their own issue): each counts only in normal play.
+  // Statistics (ZT_MainController_stats.cpp): each writer counts only in normal play, the
+  // player's seats apart from the bots', and saves as it counts.
+  /// A shoe begun (true) or ended by the reshuffle test.
   void updateShoeTracker(bool started);
+  /// A session began (true).
   void updateSessionStats(bool start);
+  /// The bets just confirmed: a round played and each seat's stake; saved with the deal.
   void updateNewBetPlacedStats();
+  /// A hand doubled: its flag for the result that follows.
   void updateDoublesStats(int pos, int hand);
+  /// A seat about to split: one more hand, and the seat's split depth.
   void updateHandsPlayed(int pos);
+  /// A hand's result, ResultWin to ResultSurrender, with its double.
   void updateHandResultStats(int pos, int hand, int result);
+  /// The dealer's natural (true) or bust, once a round.
   void updateDealerBustAndBlackjacks(bool blackjack);
+  /// A seat's insurance placed.
   void updateInsuranceStats(int pos);
+  /// A natural paid (true) or pushed against the dealer's.
   void updateStatsBlackjack(int pos, bool win);
+  /// Whether the hand was doubled this round.
+  [[nodiscard]] bool hasDoubled(int pos, int hand) const;
 
   void configure(const engine::Settings& settings) override;
   void awake() override;

@@ -3,13 +3,23 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Platform.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
 
 /*
  * Everything around the game at the table: the table's eight settings as play reads them (the
  * dealer's speed, the insurance offer, hand totals, the discard tray's size, sound, rebet, the
- * table picture and gestures), the in-game menu with its way back to the menus, the other
- * panels, and the practice options. It publishes itself at its first frame step, after the
+ * table picture and gestures) and the settings page that changes and saves them, the in-game
+ * menu with the table rules, the statistics page and the way back to the menus, the help pages,
+ * the gesture notice, the get-chips panel with its rewarded videos, and the practice options.
+ * None of its panels pauses a round. It publishes itself at its first frame step, after the
  * round controller's.
  */
 class ZT_MenuController : public engine::Component {
@@ -17,8 +27,13 @@ class ZT_MenuController : public engine::Component {
   /// The table's menu controller, set at its first frame step.
   static ZT_MenuController* menu;
 
+  ZT_MenuController();
+
+  // The settings as play reads them: filled from the app at start-up, changed at once by the
+  // settings page, written back to the app and saved when the page closes.
   /// 0 slow, 1 normal, 2 fast.
   int DealerSpeed = 0;
+  /// Table picture 0 to 7.
   int TableImage = 0;
   bool OfferInsurance = true;
   bool ShowHandTotals = true;
@@ -26,7 +41,7 @@ class ZT_MenuController : public engine::Component {
   bool InGameSound = true;
   bool AutoRebet = true;
   bool Gestures = false;
-  /// A panel covers the table.
+  /// A panel covers the table (the touch gestures are off).
   bool menuOpen = false;
   /// Seats of basic-strategy practice: 1, 2, 3 seats, or 0 for a random choice.
   int BShandsToPlay = 1;
@@ -35,12 +50,133 @@ class ZT_MenuController : public engine::Component {
   int BettingUnit = 10;
   /// Counting practice's bets: 0 by hand, 1 a suggestion from the ramp, 2 placed by the ramp.
   int BettingRampOption = 0;
+
   /// The menus' shared background and the in-game menu.
   engine::Ref<engine::Object> menuBG, menuDisplay;
+  /// The in-game menu's pages and the help menu with its pages.
+  engine::Ref<engine::Object> tableRulesDisplay, settingsDisplay, statisticsDisplay;
+  engine::Ref<engine::Object> HelpMenuDisplay, HelpGeneral, HelpStats, HelpBots, HelpFAQ, HelpCCGeneral,
+      HelpCCOptions, BSGamePlayHelpDisplay;
+  engine::Ref<engine::Object> GesturesHelpDisplay, GestureFeatureDisplay;
   /// Leaves the table; in the practice modes it shows `EndTrainingSprite`.
   engine::Ref<engine::Object> MainMenuButton;
   std::string EndTrainingSprite;
+  /// Objects that the start-up shows or hides by mode.
+  engine::Ref<engine::Object> StatisticsButton, GetChipsButton, bankrollDisplay;
+  /// The rules lines that the practice modes may change.
+  engine::Ref<engine::Text> H17Text, DASText, SurrText, RSAText;
+  /// The settings page's option buttons and the table picture's arrows.
+  engine::Ref<engine::Button> SpeedSlowBtn, SpeedAvgBtn, SpeedFastBtn, InsuranceYesBtn, InsuranceNoBtn,
+      handTotalsYesBtn, handTotalsNoBtn, discardSizeYesBtn, discardSizeNoBtn, SoundYesBtn, SoundNoBtn,
+      autorebetYesBtn, autorebetNoBtn, gesturesOnBtn, gesturesOffBtn, TableColorLeft, TableColorRight;
+  /// The help menu's tabs.
+  engine::Ref<engine::Button> Help_GeneralBtn, Help_StatisticsBtn, Help_BotsBtn, Help_FAQBtn;
+  /// The table picture and its name on the settings page.
+  engine::Ref<engine::Object> BJTable;
+  engine::Ref<engine::Text> TableColorText;
+  /// Picture names of the eight tables (scene settings).
+  std::string DefaultSprite, BlackSprite, TealSprite, GreenSprite, OrangeSprite, RedSprite, GraySprite,
+      BlueSprite;
 
+  // The statistics page: its tabs, the reset with its two pop-ups, and every number text.
+  engine::Ref<engine::Object> generalStatsDisplay, handStatsDisplay, betStatsDisplay, botStatsDisplay;
+  engine::Ref<engine::Button> generalStatsBtn, handStatsBtn, betStatsBtn, botStatsBtn, resetStatsBtn;
+  engine::Ref<engine::Object> resetStatsPopup, resetStatsErrorPopup;
+  engine::Ref<engine::Text> initialHandsResult, handsResult, roundsResult, roundsSatOutResult,
+      shoesStartedResult, shoesFinishedResult, handsWonResult, handsLostResult, handsPushResult,
+      handsSurrenderResult, handsBJWonResult, handsDealerBJResult, handsBJPushResult, handsBJTotalResult,
+      totalInsuranceTakenResult, totalInsuranceWonResult, totalSessionsResults, totalTimePlayedResult,
+      handsPerHourResult, handsBustResult, handsDealerBustResult, handsTotalDoublesResult,
+      handsDoublesWonResult, handsDoublesLostResult, handsDoublesPushResult, handsTotalSplitsResult,
+      handsTotalSplitOnceResult, handsTotalSplitTwiceResult, handsTotalSplitThreeResult,
+      totalInitialWageredResult, totalWageredResult, totalWonResult, totalLostResult, totalWinLossResult,
+      highestWagerResult, avgWLPerSessionResult, avgInitialWagerResult, chipsFromAdsResult,
+      highestBankrollResult, WinLossPercentResult;
+  engine::Ref<engine::Text> Ploppy_HandsPlayedResultTxt, BS_HandsPlayedResultTxt, CC_HandsPlayedResultTxt,
+      Ploppy_TotalWagerResultTxt, BS_TotalWagerResultTxt, CC_TotalWagerResultTxt, Ploppy_TotalWonResultTxt,
+      BS_TotalWonResultTxt, CC_TotalWonResultTxt, Ploppy_TotalWinLossPercentResultTxt,
+      BS_TotalWinLossPercentResultTxt, CC_TotalWinLossPercentResultTxt;
+
+  // Rewarded videos for chips.
+  /// The rewarded-video placement.
+  std::string _adUnitId;
+  /// A video of the placement has loaded and has not been watched to its end yet.
+  bool isAdReady = false;
+  engine::Ref<engine::Object> getChipsDisplay, chipsAddedDisplay;
+  engine::Ref<engine::Button> WatchAdButton;
+
+  // The in-game menu and its pages.
+  /// Opens the in-game menu; in normal play the play-time clock stands while it is open.
+  void menuBtnPress();
+  void menuCloseBtnPress();
+  /// Leaves the table: to the start menu from normal play, to the training menu from a practice.
+  void mainMenuBtnPress();
+  void tableRulesBtnPress();
+  void tableRulesCloseBtnPress();
+  /// The rules lines: a practice table states each of its rules that is off.
+  void SetupTableRulesDisplay();
+
+  // Settings.
+  void settingsBtnPress();
+  /// Marks the settings page's buttons from the settings now in play.
+  void setSettingsOptions();
+  /// One option of the settings page (0 to 16), taking effect at once.
+  void SettingsOptionBtnPress(int num);
+  /// Writes the eight settings to the app and saves once.
+  void settingsCloseBtnPress();
+  /// Shows the table picture of `TableImage` and its name.
+  void setTableGraphic();
+
+  // Help and gestures.
+  void HelpMenuBtnPress();
+  /// Help tab 0 general, 1 statistics (counting practice: options), 2 bots, other FAQ.
+  void HelpMenuOptionBtnPress(int num);
+  void HelpMenuCloseBtnPress();
+  void gesturesHelpBtnPress();
+  void gesturesHelpCloseBtnPress();
+  /// The answer to the gesture notice: 0 plays by gestures from now on, any other value not.
+  void GestureFeatureBtnPress(int num);
+
+  // The statistics page.
+  void statisticsBtnPress();
+  /// Tab 0 general, 1 hands, 2 bets, other bots.
+  void statsSubMenuPress(int num);
+  void statisticsCloseBtnPress();
+  /// The reset asks first while betting is open, and is refused during a round.
+  void resetAllStatsPress();
+  void resetStatsNoBtnPress();
+  void resetStatsErrorPopupClosePress();
+  /// Resets the player's statistics, closes the menu and starts a new shoe.
+  void resetStatsYesBtnPress();
+  /// Fills every number text of the page from the statistics now.
+  void updateStatsDisplays();
+  /// 100 x val1 / val2 to two decimals, halves to even; 0 when either is 0.
+  [[nodiscard]] static double getPercent(int val1, int val2);
+  [[nodiscard]] static double getPercent(double val1, double val2);
+  /// "-$12.5" for a loss, "$12.5" otherwise.
+  [[nodiscard]] static std::string dollarsToString(double amount);
+
+  // Chips from rewarded videos.
+  void getChipsBtnPress();
+  void getChipsCloseBtnPress();
+  /// Shows the loaded video; does nothing while none is loaded.
+  void watchAdBtnPress();
+  /// Asks the advertising service for a video of the placement.
+  void LoadAd();
+  void onAdLoaded(const std::string& adUnitId);
+  void onAdLoadFailed(const std::string& adUnitId, const std::string& error, const std::string& message);
+  void onAdShowStart(const std::string& adUnitId);
+  void onAdShowClick(const std::string& adUnitId);
+  /// A video watched to its end adds $40 to the bankroll and saves at once.
+  void onAdShowComplete(const std::string& adUnitId,
+                        engine::RewardedVideoService::ShowResult showCompletionState);
+  void onAdShowFailed(const std::string& adUnitId, const std::string& error, const std::string& message);
+  /// Starts the cool-down and the chips-added notice.
+  void finishedShowingAd();
+  /// The notice for 2 s, then play resumes if it had stopped for lack of chips.
+  engine::Routine showChipsAdded();
+
+  // Practice hooks (the practice set-up, options, advice and chart viewers fill them).
   /// Shows a running count on the counting-practice display.
   void CCTrainingUpdateQuickDisplay(int runningCount);
   /// Practice alerts: 0 the suggested bet, 1 the best action, 2 insurance.
@@ -48,17 +184,26 @@ class ZT_MenuController : public engine::Component {
   void hideBetRampAlert();
   /// Opens the practice rules page, from which a practice starts.
   void showTableConditionsMenu();
-
-  /// Opens the in-game menu; in normal play the play-time clock stands while it is open.
-  void menuBtnPress();
-  void menuCloseBtnPress();
-  /// Leaves the table: to the start menu from normal play, to the training menu from a practice.
-  void mainMenuBtnPress();
+  /// The practice's own start-up: its betting ramps, options, displays and scores.
+  void setUpPracticeOptions(int playMode);
 
   void configure(const engine::Settings& settings) override;
   void awake() override;
   void start() override;
+  void update() override;
   void onDestroy() override;
   void publishHandlers(engine::HandlerTable& table) override;
   std::string typeName() const override { return "ZT_MenuController"; }
+
+ private:
+  /// A button that can or cannot be pressed, drawn white or dimmed to grey to say so.
+  static void pressable(const engine::Ref<engine::Button>& button, bool on);
+  void findStatisticsTexts();
+  /// The video's listeners, bound to this controller while its object lives.
+  [[nodiscard]] engine::RewardedVideoService::LoadListener loadListener();
+  [[nodiscard]] engine::RewardedVideoService::ShowListener showListener();
+  /// The Watch Ad button's label.
+  engine::Ref<engine::Text> watchAdLabel_;
+  /// The felt behind the table's name on the settings page.
+  engine::Ref<engine::Image> tableSwatch_;
 };

@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/ui/Text.h"
+#include "table/PlayStatistics.h"
 #include "table/ZT_ChipController.h"
 #include "table/ZT_MainController.h"
 #include "table/ZT_MenuController.h"
@@ -162,11 +163,6 @@ float seatStake(int pos) {
   return pos == 1 ? chips.Pos1ChipTotal : pos == 2 ? chips.Pos2ChipTotal : chips.Pos3ChipTotal;
 }
 
-PlayModeStats* normalPlayStats() {
-  if (ZT_MainController::main->PlayMode != PlayModeNormal || !AppController::app->playModeStats)
-    return nullptr;
-  return &*AppController::app->playModeStats;
-}
 }  // namespace
 
 engine::Routine ZT_ShoeController::dealRound() {
@@ -221,20 +217,12 @@ engine::Routine ZT_ShoeController::dealInitialRound(std::function<bool(int)> sea
 void ZT_ShoeController::initialHandPlayed(int pos) {
   PlayModeStats* stats = normalPlayStats();
   if (!stats) return;
-  const ZT_MainController& main = *ZT_MainController::main;
-  const bool bot = (pos == 1 && main.Pos1AutoPlay) || (pos == 3 && main.Pos3AutoPlay);
-  if (!bot) {
-    stats->totalInitialHandsPlayed += 1;
-    stats->totalHandsPlayed += 1;
+  if (const auto bot = botFiguresAt(*stats, pos)) {
+    bot->handsPlayed += 1;
     return;
   }
-  const int skill = pos == 1 ? main.Pos1BotSkill : main.Pos3BotSkill;
-  if (skill == BotSkillPloppy)
-    stats->bot_ploppyHandsPlayed += 1;
-  else if (skill == BotSkillBasicStrategy)
-    stats->bot_BSHandsPlayed += 1;
-  else
-    stats->bot_CCHandsPlayed += 1;
+  stats->totalInitialHandsPlayed += 1;
+  stats->totalHandsPlayed += 1;
 }
 
 void ZT_ShoeController::updateDiscardTray(int totalDiscards) {

@@ -18,13 +18,14 @@ using testing_support::runProgram;
 using testing_support::savedStats;
 
 // One round with seed 1: 19 against the dealer's ten up; the dealer draws and busts.
-std::string roundScript(bool shots) {
+std::string roundScript(bool shots, bool firstRun) {
   const auto shot = [shots](const std::string& file) {
     return shots ? "shot " + file + "\n" : std::string();
   };
+  // The first visit shows the gesture notice over the table; the second has none to answer.
   return "click PlayButtonPress\n"
          "wait 1.5\n" +
-         shot("betting.png") +
+         std::string(firstRun ? "click GestureFeatureBtnPress 1\n" : "") + shot("betting.png") +
          "click chipButtonPress 25\n"
          "wait 1\n"
          "click betsReadyBtnPress\n"
@@ -44,11 +45,11 @@ std::string roundScript(bool shots) {
 TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run";
   fs::remove_all(folder);
-  auto o = runProgram(folder, roundScript(true));
+  auto o = runProgram(folder, roundScript(true, true));
   const bool noScreenshots = testing_support::couldNotWriteScreenshots(o);
   if (noScreenshots) {
     fs::remove_all(folder);
-    o = runProgram(folder, roundScript(false));
+    o = runProgram(folder, roundScript(false, true));
   }
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
@@ -58,7 +59,7 @@ TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   EXPECT_GT(first.playModeStats->totalSecondsPlayed, 10.0);
 
   // The same seed deals the same round again, now from the bankroll the first run saved.
-  o = runProgram(folder, roundScript(false));
+  o = runProgram(folder, roundScript(false, false));
   ASSERT_EQ(o.exitCode, 0) << o.err;
   const AppStats second = savedStats(folder);
   EXPECT_EQ(second.currentChipStack - first.currentChipStack, first.currentChipStack - 1000.0f);

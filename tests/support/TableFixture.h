@@ -72,9 +72,11 @@ class TableFixture : public EngineFixture {
     startApp();
   }
 
-  /// Opens the table in a play mode and runs its first frame.
+  /// Opens the table in a play mode and runs its first frame. A first start's one-time gesture
+  /// notice would cover the table; it shows only where a test keeps it.
   void openTable(int playMode = PlayModeNormal) {
     AppController::app->playModeSetting = playMode;
+    if (!keepGestureNotice) AppController::app->showGestureFeature = false;
     ASSERT_TRUE(engine->sceneManager.loadNow(3));
     EXPECT_EQ(engine->sceneManager.problems(), std::vector<std::string>{});
     run->frame();
@@ -91,6 +93,9 @@ class TableFixture : public EngineFixture {
     main().updateBankroll();
     AppController::app->currentChipStack = 1000;
   }
+
+  /// The next openTable shows the gesture notice when the app asks for it.
+  bool keepGestureNotice = false;
 
   ZT_MainController& main() { return *ZT_MainController::main; }
   ZT_ShoeController& shoe() { return *ZT_ShoeController::shoe; }
