@@ -294,8 +294,10 @@ class ZT_MainController : public engine::Component {
   [[nodiscard]] int stepOrder() const override { return -10; }
   std::string typeName() const override { return "ZT_MainController"; }
 
- private:
+  /// A bot sits at the seat: seat 1 or 3 with its bot flag set.
   [[nodiscard]] bool botAt(int pos) const;
+
+ private:
   [[nodiscard]] int& insuranceFlag(int pos);
   [[nodiscard]] engine::Ref<engine::Object> insuranceOffer(int pos) const;
   [[nodiscard]] bool anyInsuranceOffered() const;

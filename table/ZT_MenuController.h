@@ -35,6 +35,10 @@ class ZT_MenuController : public engine::Component {
   int BettingUnit = 10;
   /// Counting practice's bets: 0 by hand, 1 a suggestion from the ramp, 2 placed by the ramp.
   int BettingRampOption = 0;
+  /// The player's index plays: 0 none, 1 and 2 the Top 22 sets, 3 to 6 the Full sets.
+  int indicesToUse = 0;
+  /// The player's true count in practice, a whole number; the index plays drop any fraction.
+  float currentTC = 0;
   /// The menus' shared background and the in-game menu.
   engine::Ref<engine::Object> menuBG, menuDisplay;
   /// Leaves the table; in the practice modes it shows `EndTrainingSprite`.
