@@ -1,8 +1,10 @@
 #include "table/ZT_MenuController.h"
 
 #include "core/AppController.h"
+#include "core/ButtonSwitch.h"
 #include "core/SoundController.h"
 #include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "table/ZT_ChipController.h"
 #include "table/ZT_MainController.h"
@@ -22,6 +24,12 @@ void ZT_MenuController::awake() {
   menuBG = engine::require("menuBG");
   menuDisplay = engine::require("menuDisplay");
   MainMenuButton = engine::require("MainMenuButton");
+  addBotDisplay = engine::require("addBotDisplay");
+  addBot_Pos1 = engine::require<engine::Button>("addBot_Pos1");
+  addBot_Pos3 = engine::require<engine::Button>("addBot_Pos3");
+  addBot_SkillPloppy = engine::require<engine::Button>("addBot_SkillPloppy");
+  addBot_SkillBS = engine::require<engine::Button>("addBot_SkillBS");
+  addBot_SkillCC = engine::require<engine::Button>("addBot_SkillCC");
   if (EndTrainingSprite.empty()) engine::reportMissing("setting 'EndTrainingSprite' of ZT_MenuController");
 }
 
@@ -29,6 +37,11 @@ void ZT_MenuController::publishHandlers(engine::HandlerTable& table) {
   table.add("menuBtnPress", std::function<void()>([this] { menuBtnPress(); }));
   table.add("menuCloseBtnPress", std::function<void()>([this] { menuCloseBtnPress(); }));
   table.add("mainMenuBtnPress", std::function<void()>([this] { mainMenuBtnPress(); }));
+  table.add("addBotBtnPress", std::function<void()>([this] { addBotBtnPress(); }));
+  table.add("addBotPosBtnPress", std::function<void(int)>([this](int num) { addBotPosBtnPress(num); }));
+  table.add("addBotSkillBtnPress", std::function<void(int)>([this](int num) { addBotSkillBtnPress(num); }));
+  table.add("addBotCloseBtnPress", std::function<void()>([this] { addBotCloseBtnPress(); }));
+  table.add("addBotFinishedBtnPress", std::function<void()>([this] { addBotFinishedBtnPress(); }));
 }
 
 void ZT_MenuController::start() {
@@ -103,4 +116,53 @@ void ZT_MenuController::mainMenuBtnPress() {
   AppController::app->trainingMenuToDisplay =
       main.PlayMode == PlayModeCCTraining ? "cardcounting" : "basicstrategy";
   engine::loadScene(kSceneTrainingMenu);
+}
+
+// The add-bot dialog.
+
+namespace {
+void markSeat(ZT_MenuController& m) {
+  buttonSwitch(m.addBot_Pos1, m.BotPosSelected == 1);
+  buttonSwitch(m.addBot_Pos3, m.BotPosSelected != 1);
+}
+void markSkill(ZT_MenuController& m) {
+  buttonSwitch(m.addBot_SkillPloppy, m.BotSkillSelected == BotSkillPloppy);
+  buttonSwitch(m.addBot_SkillBS, m.BotSkillSelected == BotSkillBasicStrategy);
+  buttonSwitch(m.addBot_SkillCC, m.BotSkillSelected == BotSkillCardCounter);
+}
+}  // namespace
+
+void ZT_MenuController::addBotBtnPress() {
+  SoundController::soundController->PlayClip("button");
+  menuOpen = true;
+  menuBG->setActive(true);
+  addBotDisplay->setActive(true);
+  BotSkillSelected = BotSkillPloppy;
+  BotPosSelected = ZT_MainController::main->Pos1AutoPlay ? 3 : 1;
+  markSeat(*this);
+  markSkill(*this);
+}
+
+void ZT_MenuController::addBotPosBtnPress(int num) {
+  SoundController::soundController->PlayClip("switch");
+  BotPosSelected = num == 1 ? 1 : 3;
+  markSeat(*this);
+}
+
+void ZT_MenuController::addBotSkillBtnPress(int num) {
+  SoundController::soundController->PlayClip("switch");
+  BotSkillSelected = num == BotSkillPloppy || num == BotSkillBasicStrategy ? num : BotSkillCardCounter;
+  markSkill(*this);
+}
+
+void ZT_MenuController::addBotCloseBtnPress() {
+  SoundController::soundController->PlayClip("button");
+  menuOpen = false;
+  menuBG->setActive(false);
+  addBotDisplay->setActive(false);
+}
+
+void ZT_MenuController::addBotFinishedBtnPress() {
+  addBotCloseBtnPress();
+  ZT_MainController::main->addBot(BotPosSelected, BotSkillSelected);
 }

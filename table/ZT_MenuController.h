@@ -5,6 +5,10 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class Button;
+}
+
 /*
  * Everything around the game at the table: the table's eight settings as play reads them (the
  * dealer's speed, the insurance offer, hand totals, the discard tray's size, sound, rebet, the
@@ -39,8 +43,14 @@ class ZT_MenuController : public engine::Component {
   int indicesToUse = 0;
   /// The player's true count in practice, a whole number; the index plays drop any fraction.
   float currentTC = 0;
+  /// The add-bot dialog's choices: seat 1 or 3, and a bot skill.
+  int BotPosSelected = 1;
+  int BotSkillSelected = 0;
   /// The menus' shared background and the in-game menu.
   engine::Ref<engine::Object> menuBG, menuDisplay;
+  /// The add-bot dialog and its seat and skill buttons.
+  engine::Ref<engine::Object> addBotDisplay;
+  engine::Ref<engine::Button> addBot_Pos1, addBot_Pos3, addBot_SkillPloppy, addBot_SkillBS, addBot_SkillCC;
   /// Leaves the table; in the practice modes it shows `EndTrainingSprite`.
   engine::Ref<engine::Object> MainMenuButton;
   std::string EndTrainingSprite;
@@ -58,6 +68,16 @@ class ZT_MenuController : public engine::Component {
   void menuCloseBtnPress();
   /// Leaves the table: to the start menu from normal play, to the training menu from a practice.
   void mainMenuBtnPress();
+
+  /// Opens the add-bot dialog on seat 1 (seat 3 when a bot already sits at 1) and Ploppy.
+  void addBotBtnPress();
+  /// Chooses seat 1 (`num` 1) or seat 3 (any other).
+  void addBotPosBtnPress(int num);
+  /// Chooses Ploppy (0), Basic Strat (1) or Card Counter (any other).
+  void addBotSkillBtnPress(int num);
+  void addBotCloseBtnPress();
+  /// Closes the dialog and seats the chosen bot.
+  void addBotFinishedBtnPress();
 
   void configure(const engine::Settings& settings) override;
   void awake() override;
