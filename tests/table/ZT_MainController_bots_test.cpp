@@ -170,7 +170,7 @@ TEST_F(Bots, ACardCounterBetsAndInsuresByTheBotsTrueCount) {
   seatBot(3, BotSkillCardCounter);
   EXPECT_EQ(chips().Pos3ChipTotal, 200.0f);
   betAndDeal();
-  until([this] { return named("InsuranceDisplay") != nullptr; }, "the insurance offer");
+  until([] { return named("InsuranceDisplay") != nullptr; }, "the insurance offer");
   // Three tens and aces dealt face up: 27 over six decks is still above 2, so it takes.
   EXPECT_EQ(main().Pos3InsuranceFlag, InsuranceBotTaken);
   EXPECT_EQ(speech(3), "Take");

@@ -10,7 +10,8 @@ constexpr ActionCode H = ActionHit, S = ActionStand, Dh = ActionDouble, Ds = Act
                      P = ActionSplit, Rh = ActionSurrender, Rs = ActionSurrenderElseStand,
                      Rp = ActionSurrenderElseSplit;
 
-// The published multi-deck charts, every cell, as a player reads them off the card.
+// The published multi-deck chart for a dealer who stands on soft 17, with doubling after splits,
+// every cell as a player reads it off the card.
 const StrategyChart kMultiDeckS17DAS{
     .hard = {{
         {H, H, Dh, Dh, H, S, S, S, S, S, S},   // 2
@@ -50,46 +51,6 @@ const StrategyChart kMultiDeckS17DAS{
     }},
 };
 
-// Normal play's rules: six decks, the dealer hits soft 17, doubling after splits.
-const StrategyChart kMultiDeckH17DAS{
-    .hard = {{
-        {H, H, Dh, Dh, H, S, S, S, S, S, S},
-        {H, Dh, Dh, Dh, H, S, S, S, S, S, S},
-        {H, Dh, Dh, Dh, S, S, S, S, S, S, S},
-        {H, Dh, Dh, Dh, S, S, S, S, S, S, S},
-        {H, Dh, Dh, Dh, S, S, S, S, S, S, S},
-        {H, H, Dh, Dh, H, H, H, H, H, S, S},
-        {H, H, Dh, Dh, H, H, H, H, H, S, S},
-        {H, H, Dh, Dh, H, H, H, H, Rh, S, S},
-        {H, H, H, Dh, H, H, H, Rh, Rh, S, S},
-        {H, H, H, Dh, H, H, H, Rh, Rh, Rs, S},
-    }},
-    .soft = {{
-        {H, H, H, H, H, Ds, S, S},
-        {H, H, H, H, Dh, Ds, S, S},
-        {H, H, Dh, Dh, Dh, Ds, S, S},
-        {Dh, Dh, Dh, Dh, Dh, Ds, S, S},
-        {Dh, Dh, Dh, Dh, Dh, Ds, Ds, S},
-        {H, H, H, H, H, S, S, S},
-        {H, H, H, H, H, S, S, S},
-        {H, H, H, H, H, H, S, S},
-        {H, H, H, H, H, H, S, S},
-        {H, H, H, H, H, H, S, S},
-    }},
-    .pair = {{
-        {P, P, H, P, P, P, P, P},
-        {P, P, H, P, P, P, P, P},
-        {P, P, H, P, P, P, P, P},
-        {P, P, P, P, P, P, P, P},
-        {P, P, P, P, P, P, P, P},
-        {P, P, H, H, P, P, S, P},
-        {H, H, H, H, H, P, P, P},
-        {H, H, H, H, H, P, P, P},
-        {H, H, H, H, H, P, S, P},
-        {H, H, H, H, H, Rp, S, P},
-    }},
-};
-
 // The variants in the order multi-deck H17 DAS, H17 no DAS, S17 DAS, S17 no DAS, then the same
 // four for two decks.
 constexpr std::array<ChartVariant, 8> kVariants{{{false, true, true},
@@ -108,7 +69,8 @@ struct VariantCell {
   int column, row;
   std::array<ActionCode, 8> codes;
 };
-// The only cells in which the eight variants differ.
+// The only cells in which the eight variants differ; every other cell of every variant is the
+// chart above.
 const VariantCell kVariantCells[] = {
     {"hard 9 v 2", Table::Hard, 1, 0, {H, H, H, H, Dh, Dh, Dh, Dh}},
     {"hard 11 v A", Table::Hard, 3, 9, {Dh, Dh, H, H, Dh, Dh, Dh, Dh}},
@@ -142,9 +104,8 @@ const VariantCell* variantCell(Table table, int column, int row) {
 }
 }  // namespace
 
-TEST(BasicStrategyChartTest, TheMultiDeckChartsCellByCell) {
+TEST(BasicStrategyChartTest, TheMultiDeckS17ChartCellByCell) {
   EXPECT_EQ(basicStrategyChart({false, false, true}), kMultiDeckS17DAS);
-  EXPECT_EQ(basicStrategyChart({false, true, true}), kMultiDeckH17DAS);
 }
 
 TEST(BasicStrategyChartTest, EachVariantIsTheBaseChartWithItsOwnCells) {
