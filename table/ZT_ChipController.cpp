@@ -475,6 +475,7 @@ void ZT_ChipController::landed(Pile& pile, int pos, int hand, int purpose) {
     case 9:
       updateBetTotal(pos);
       main.updateAutoPlayDisplay(pos);
+      main.botBetLanded(pos);
       break;
     case 10:
       updateBetTotal(pos);
@@ -563,6 +564,8 @@ void ZT_ChipController::removeBotBet(int pos) {
   const int seat = pos == 1 ? 1 : 3;
   chipTotal(seat, 0) = 0;
   numChips(seat, 0) = ChipCounts{};
+  // The bet is off the spot: with no other bet the deal button must not deal an empty table.
+  chipButtons(ZT_MainController::main->playerBetting);
   (void)removeBotBetWhenLanded(seat);
 }
 

@@ -97,6 +97,7 @@ void ZT_MainController::publishHandlers(engine::HandlerTable& table) {
   table.add("selectBetCircle", std::function<void(int)>([this](int pos) { selectBetCircle(pos); }));
   table.add("insuranceYesBtnPress", std::function<void(int)>([this](int pos) { insuranceYesBtnPress(pos); }));
   table.add("insuranceNoBtnPress", std::function<void(int)>([this](int pos) { insuranceNoBtnPress(pos); }));
+  table.add("removeBotBtnPress", std::function<void(int)>([this](int num) { removeBotBtnPress(num); }));
 }
 
 void ZT_MainController::start() {
@@ -194,10 +195,6 @@ void ZT_MainController::GotChipsAfterRunningOutOfChips() {
 
 // Seats and their flags.
 
-bool ZT_MainController::botAt(int pos) const {
-  return (pos == 1 && Pos1AutoPlay) || (pos == 3 && Pos3AutoPlay);
-}
-
 bool& ZT_MainController::playing(int pos) const {
   ZT_PlayerController& p = *ZT_PlayerController::player;
   return pos == 1 ? p.Pos1Playing : pos == 2 ? p.Pos2Playing : p.Pos3Playing;
@@ -216,52 +213,6 @@ bool& ZT_MainController::waiting(int pos) const {
 bool& ZT_MainController::splitAces(int pos) const {
   ZT_PlayerController& p = *ZT_PlayerController::player;
   return pos == 1 ? p.Pos1SplitAces : pos == 2 ? p.Pos2SplitAces : p.Pos3SplitAces;
-}
-
-void ZT_MainController::hideRemoveBotButtons() {
-  Pos1RemoveBotBtn->setActive(false);
-  Pos3RemoveBotBtn->setActive(false);
-}
-
-// Bots.
-
-void ZT_MainController::updateAutoPlayDisplay(int pos) {
-  if (pos != 1 && pos != 3) return;
-  const int skill = pos == 1 ? Pos1BotSkill : Pos3BotSkill;
-  (pos == 1 ? Pos1AutoSkillTxt : Pos3AutoSkillTxt)->text = skill == BotSkillPloppy          ? "Ploppy"
-                                                           : skill == BotSkillBasicStrategy ? "Basic Strat"
-                                                                                            : "Card Counter";
-  const float amnt = pos == 1 ? Pos1AutoWinLose : Pos3AutoWinLose;
-  engine::Text& txt = *(pos == 1 ? Pos1AutoWinLoseTxt : Pos3AutoWinLoseTxt);
-  const double value = static_cast<double>(amnt);
-  txt.text = value < 0 ? "-$" + doubleText15(-value) : "$" + doubleText15(value);
-  txt.color = value < 0 ? engine::Color{1, 0, 0, 1} : engine::Color{1, 1, 1, 1};
-}
-
-void ZT_MainController::continueRemoveBot(int pos) {
-  if (pos == 1) {
-    Pos1AutoPlay = false;
-    Pos1AutoWinLose = 0;
-    Pos1AutoPlayDisplay->setActive(false);
-  } else {
-    Pos3AutoPlay = false;
-    Pos3AutoWinLose = 0;
-    Pos3AutoPlayDisplay->setActive(false);
-  }
-}
-
-engine::Routine ZT_MainController::autoPlayAct(int pos) {
-  // Until the bots' own decisions land a seated bot stands, so a round never waits on it.
-  co_await engine::seconds(0.5);
-  PosFinishedActing(pos, HandActing);
-}
-
-engine::Routine ZT_MainController::showBotVoiceBox(int pos, std::string voiceboxtxt) {
-  const engine::Ref<engine::Object> box = pos == 1 ? Pos1ActionVoiceBox : Pos3ActionVoiceBox;
-  box->setActive(true);
-  if (auto* text = box->getInChildren<engine::Text>()) text->text = voiceboxtxt;
-  co_await engine::seconds(1);
-  box->setActive(false);
 }
 
 // Practice feedback: marks and the error list come with their own issue.

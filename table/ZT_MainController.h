@@ -257,12 +257,25 @@ class ZT_MainController : public engine::Component {
   /// decision it was made on is still open.
   engine::Routine gestureNotification(int action);
 
-  // Bots (their decisions come with their own issue).
-  /// Refreshes the skill and net result shown on a bot seat's panel.
-  void updateAutoPlayDisplay(int pos);
+  // Bots (ZT_MainController_bots.cpp).
+  /// A bot sits at the seat: seat 1 or 3 with its bot flag set.
+  [[nodiscard]] bool botAt(int pos) const;
+  /// Seats (or re-seats) a bot of `skill` at seat 1 (`pos` 1) or seat 3 (any other) and places
+  /// its bet; the player's selection moves to seat 2 if it was on that seat.
+  void addBot(int pos, int skill);
+  /// The remove button of seat 1 (`num` 0) or seat 3 (any other): the bot's chips fly back to
+  /// its panel and it leaves when they arrive.
+  void removeBotBtnPress(int num);
   /// A leaving bot's chips are back at its panel: the seat is empty again (1, else seat 3).
   void continueRemoveBot(int pos);
-  /// The bot at `pos` takes one decision on the hand acting.
+  /// A bot's bet has landed on its spot: from now on its remove button can be pressed.
+  void botBetLanded(int pos);
+  /// Refreshes the skill and net result shown on a bot seat's panel (seats 1 and 3 only).
+  void updateAutoPlayDisplay(int pos);
+  /// Writes a bot's net result: "$45" in white, a loss as "-$12.5" in red.
+  void autoPlayWinLose(double amnt, engine::Text& txt);
+  /// The bot at `pos` takes one decision on the hand acting: 0.5 s, its word in the speech box,
+  /// 0.5 s, the action, 0.5 s, the box hides.
   engine::Routine autoPlayAct(int pos);
   /// Shows a text in the bot's speech box for 1 s.
   engine::Routine showBotVoiceBox(int pos, std::string voiceboxtxt);
@@ -307,7 +320,6 @@ class ZT_MainController : public engine::Component {
   std::string typeName() const override { return "ZT_MainController"; }
 
  private:
-  [[nodiscard]] bool botAt(int pos) const;
   [[nodiscard]] int& insuranceFlag(int pos);
   [[nodiscard]] engine::Ref<engine::Object> insuranceOffer(int pos) const;
   [[nodiscard]] bool anyInsuranceOffered() const;
@@ -334,6 +346,8 @@ class ZT_MainController : public engine::Component {
                                       const std::string& place, const std::string& name);
   [[nodiscard]] bool buttonPressable(const engine::Ref<engine::Button>& button) const;
   void hideRemoveBotButtons();
+  /// Shows the seat's remove button, pressable only once the bot's bet has landed.
+  void showRemoveBotButton(int pos);
   /// Returns every bet still on a spot to its owner; true when any went back.
   bool returnBetsOnSpots();
   void gestureStep();

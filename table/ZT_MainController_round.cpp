@@ -49,11 +49,11 @@ void ZT_MainController::playerToBet() {
   if (PlayMode == PlayModeCCTraining) menu.showAlert(0);
   if (Pos3AutoPlay) {
     chips.placeAutoBet(3);
-    Pos3RemoveBotBtn->setActive(true);
+    showRemoveBotButton(3);
   }
   if (Pos1AutoPlay) {
     chips.placeAutoBet(1);
-    Pos1RemoveBotBtn->setActive(true);
+    showRemoveBotButton(1);
   }
 
   playerBetting = true;

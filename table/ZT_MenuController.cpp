@@ -60,6 +60,12 @@ void ZT_MenuController::awake() {
   menuBG = require("menuBG");
   menuDisplay = require("menuDisplay");
   MainMenuButton = require("MainMenuButton");
+  addBotDisplay = require("addBotDisplay");
+  addBot_Pos1 = require<Button>("addBot_Pos1");
+  addBot_Pos3 = require<Button>("addBot_Pos3");
+  addBot_SkillPloppy = require<Button>("addBot_SkillPloppy");
+  addBot_SkillBS = require<Button>("addBot_SkillBS");
+  addBot_SkillCC = require<Button>("addBot_SkillCC");
   tableRulesDisplay = require("tableRulesDisplay");
   settingsDisplay = require("settingsDisplay");
   statisticsDisplay = require("statisticsDisplay");
@@ -162,6 +168,11 @@ void ZT_MenuController::publishHandlers(engine::HandlerTable& table) {
   add("getChipsBtnPress", &ZT_MenuController::getChipsBtnPress);
   add("getChipsCloseBtnPress", &ZT_MenuController::getChipsCloseBtnPress);
   add("watchAdBtnPress", &ZT_MenuController::watchAdBtnPress);
+  add("addBotBtnPress", &ZT_MenuController::addBotBtnPress);
+  addNum("addBotPosBtnPress", &ZT_MenuController::addBotPosBtnPress);
+  addNum("addBotSkillBtnPress", &ZT_MenuController::addBotSkillBtnPress);
+  add("addBotCloseBtnPress", &ZT_MenuController::addBotCloseBtnPress);
+  add("addBotFinishedBtnPress", &ZT_MenuController::addBotFinishedBtnPress);
 }
 
 void ZT_MenuController::start() {
@@ -460,4 +471,53 @@ void ZT_MenuController::GestureFeatureBtnPress(int num) {
   Gestures = num == 0;
   AppController::app->useGestures = Gestures;
   AppController::app->saveStats();
+}
+
+// The add-bot dialog.
+
+namespace {
+void markSeat(ZT_MenuController& m) {
+  buttonSwitch(m.addBot_Pos1, m.BotPosSelected == 1);
+  buttonSwitch(m.addBot_Pos3, m.BotPosSelected != 1);
+}
+void markSkill(ZT_MenuController& m) {
+  buttonSwitch(m.addBot_SkillPloppy, m.BotSkillSelected == BotSkillPloppy);
+  buttonSwitch(m.addBot_SkillBS, m.BotSkillSelected == BotSkillBasicStrategy);
+  buttonSwitch(m.addBot_SkillCC, m.BotSkillSelected == BotSkillCardCounter);
+}
+}  // namespace
+
+void ZT_MenuController::addBotBtnPress() {
+  SoundController::soundController->PlayClip("button");
+  menuOpen = true;
+  menuBG->setActive(true);
+  addBotDisplay->setActive(true);
+  BotSkillSelected = BotSkillPloppy;
+  BotPosSelected = ZT_MainController::main->Pos1AutoPlay ? 3 : 1;
+  markSeat(*this);
+  markSkill(*this);
+}
+
+void ZT_MenuController::addBotPosBtnPress(int num) {
+  SoundController::soundController->PlayClip("switch");
+  BotPosSelected = num == 1 ? 1 : 3;
+  markSeat(*this);
+}
+
+void ZT_MenuController::addBotSkillBtnPress(int num) {
+  SoundController::soundController->PlayClip("switch");
+  BotSkillSelected = num == BotSkillPloppy || num == BotSkillBasicStrategy ? num : BotSkillCardCounter;
+  markSkill(*this);
+}
+
+void ZT_MenuController::addBotCloseBtnPress() {
+  SoundController::soundController->PlayClip("button");
+  menuOpen = false;
+  menuBG->setActive(false);
+  addBotDisplay->setActive(false);
+}
+
+void ZT_MenuController::addBotFinishedBtnPress() {
+  addBotCloseBtnPress();
+  ZT_MainController::main->addBot(BotPosSelected, BotSkillSelected);
 }

@@ -58,6 +58,16 @@ class ZT_MenuController : public engine::Component {
   engine::Ref<engine::Object> HelpMenuDisplay, HelpGeneral, HelpStats, HelpBots, HelpFAQ, HelpCCGeneral,
       HelpCCOptions, BSGamePlayHelpDisplay;
   engine::Ref<engine::Object> GesturesHelpDisplay, GestureFeatureDisplay;
+  /// The player's index plays: 0 none, 1 and 2 the Top 22 sets, 3 to 6 the Full sets.
+  int indicesToUse = 0;
+  /// The player's true count in practice, a whole number; the index plays drop any fraction.
+  float currentTC = 0;
+  /// The add-bot dialog's choices: seat 1 or 3, and a bot skill.
+  int BotPosSelected = 1;
+  int BotSkillSelected = 0;
+  /// The add-bot dialog and its seat and skill buttons.
+  engine::Ref<engine::Object> addBotDisplay;
+  engine::Ref<engine::Button> addBot_Pos1, addBot_Pos3, addBot_SkillPloppy, addBot_SkillBS, addBot_SkillCC;
   /// Leaves the table; in the practice modes it shows `EndTrainingSprite`.
   engine::Ref<engine::Object> MainMenuButton;
   std::string EndTrainingSprite;
@@ -186,6 +196,16 @@ class ZT_MenuController : public engine::Component {
   void showTableConditionsMenu();
   /// The practice's own start-up: its betting ramps, options, displays and scores.
   void setUpPracticeOptions(int playMode);
+
+  /// Opens the add-bot dialog on seat 1 (seat 3 when a bot already sits at 1) and Ploppy.
+  void addBotBtnPress();
+  /// Chooses seat 1 (`num` 1) or seat 3 (any other).
+  void addBotPosBtnPress(int num);
+  /// Chooses Ploppy (0), Basic Strat (1) or Card Counter (any other).
+  void addBotSkillBtnPress(int num);
+  void addBotCloseBtnPress();
+  /// Closes the dialog and seats the chosen bot.
+  void addBotFinishedBtnPress();
 
   void configure(const engine::Settings& settings) override;
   void awake() override;

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/cards/BasicStrategyChart.h"
 #include "core/cards/CardId.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Stopwatch.h"
 
 /*
  * The hands at the table: the dealer's cards (hole card first, up card second) and each seat's
  * main hand with its four split hands, their totals and softness, the hand-total labels, the
  * split, double and surrender tests, and the Hi-Lo running count of the shoe. Every dealt card
  * lands here through pushCard when its flight ends, and the round goes on from there.
+ * It also knows the best play: the basic-strategy chart of the table's rules that the bots play
+ * by, the chart the player's advice is read from, the index plays at the true count and the
+ * Ploppy bot's random play.
  */
 class ZT_PlayerController : public engine::Component {
  public:
@@ -41,10 +47,29 @@ class ZT_PlayerController : public engine::Component {
   engine::Ref<engine::Object> HT_Pos1H1, HT_Pos1H2, HT_Pos1H3, HT_Pos1H4;
   engine::Ref<engine::Object> HT_Pos2H1, HT_Pos2H2, HT_Pos2H3, HT_Pos2H4;
   engine::Ref<engine::Object> HT_Pos3H1, HT_Pos3H2, HT_Pos3H3, HT_Pos3H4;
+  /// The chart the player's advice is read from: the table's rules, or a practice's chart option.
+  StrategyChart::Table<StrategyChart::kHardColumns> handleHardHands{};
+  StrategyChart::Table<StrategyChart::kSoftColumns> handleSoftHands{};
+  StrategyChart::Table<StrategyChart::kPairColumns> handlePairHands{};
+  /// The chart of the table's rules, which the bots play by.
+  StrategyChart::Table<StrategyChart::kHardColumns> bestHardHands{};
+  StrategyChart::Table<StrategyChart::kSoftColumns> bestSoftHands{};
+  StrategyChart::Table<StrategyChart::kPairColumns> bestPairHands{};
   /// Hi-Lo running count of the shoe.
   int runningCount = 0;
+  /// The player's index play changed the chart's action (set by getBestAction, cleared by its
+  /// caller).
+  bool playerShouldDeviate = false;
   /// The action advised for the human's hand now acting (an ActionCode).
   int bestAction = 0;
+  /// The hand of the last getBestAction, with the up-card: "S18v6", "A,AvA", " 16vT".
+  std::string HandString;
+  /// The Full index set of the counting bots (3 to 6); 0 until their first decision.
+  int bestBotIndex = 0;
+  /// Decision timing of basic-strategy practice: a stopwatch per decision and the totals.
+  std::optional<engine::Stopwatch> decisionTimer;
+  float totalDecisionTime = 0;
+  int totalDecisions = 0;
 
   /// Best total: one ace counts 11 when that keeps the total at 21 or less (empty: 0).
   [[nodiscard]] static int handTotal(const Hand& hand);
@@ -94,11 +119,36 @@ class ZT_PlayerController : public engine::Component {
   /// (at least a quarter deck), rounded down.
   [[nodiscard]] int getTrueCount();
 
-  // Advice, practice checks and bot decisions (ZT_PlayerController_advice.cpp).
-  /// Builds the strategy charts for the table's rules.
+  // Charts, best action and index plays (ZT_PlayerController_strategy.cpp).
+  /// A basic-strategy chart: the two-deck chart below 4 decks, else the multi-deck chart.
+  [[nodiscard]] static StrategyChart getStrategyArray(int numDecks, bool H17, bool DAS);
+  /// The charts of the table's rules for the bots and the player; in basic-strategy practice
+  /// also a fresh decision stopwatch and zeroed decision totals.
   void setUpEverything();
-  /// The action advised for a hand; on split aces only Split (when it can) or Stand.
+  /// The player's chart becomes practice chart option `arraynum` (0 to 7, ChartOptions.h); the
+  /// bots keep the table's.
+  void setNewStrategyArray(int arraynum);
+  /// The decision for a hand: the chart's cell resolved against the hand's options, then the
+  /// seat's index plays or bot skill. Writes HandString; sets playerShouldDeviate when the
+  /// player's index play changes the chart's action. On split aces only Split (when it can)
+  /// or Stand, for every seat.
   [[nodiscard]] int getBestAction(int pos, int hand);
+  /// The "Top 22" sets (1, 2) at the player's true count; card1, card2 and firsttwo are unread.
+  [[nodiscard]] int getPlayerIndexTop24(int handtotal, int bestaction, int card1, int card2, int dealerup,
+                                        bool softhand, bool firsttwo, bool doubleable, bool splittable,
+                                        bool surrenderable, int indicesToUse);
+  /// The "Full" sets (3 to 6) at the bots' true count (`isBot`) or the player's.
+  [[nodiscard]] int getCardCounterIndex(bool isBot, int handtotal, int bestaction, int card1, int card2,
+                                        int dealerup, bool softhand, bool firsttwo, bool doubleable,
+                                        bool splittable, bool surrenderable, int indicesToUse);
+  /// The counting bots' Full set, by the table's dealer and split rules.
+  void findBestBotIndexChart();
+
+  // Bot decisions and practice checks (ZT_PlayerController_advice.cpp).
+  /// The Ploppy bot's play: one draw of 1 to 100 against the shares of its hand and up-card.
+  [[nodiscard]] int getPloppyAction(int handtotal, int bestaction, int card1, int card2, int dealerup,
+                                    bool softhand, bool firsttwo, bool doubleable, bool splittable,
+                                    bool surrenderable);
   /// A human hand is about to act in a practice mode: its advice is looked up.
   void PlayerActingOnHand(int pos, int hand);
   /// A human acted in a practice mode, before the action is carried out.

@@ -2,76 +2,9 @@
 
 #include <charconv>
 
+#include "core/cards/BasicStrategyChart.h"
+
 namespace {
-constexpr ActionCode H = ActionHit, S = ActionStand, Dh = ActionDouble, Ds = ActionDoubleElseStand,
-                     P = ActionSplit, Rh = ActionSurrender, Rs = ActionSurrenderElseStand,
-                     Rp = ActionSurrenderElseSplit;
-
-// The multi-deck, H17, double-after-split chart; the other variants differ in kVariantCells only.
-constexpr std::array<std::array<ActionCode, 11>, 10> kHard{{
-    {H, H, Dh, Dh, H, S, S, S, S, S, S},    // 2
-    {H, Dh, Dh, Dh, H, S, S, S, S, S, S},   // 3
-    {H, Dh, Dh, Dh, S, S, S, S, S, S, S},   // 4
-    {H, Dh, Dh, Dh, S, S, S, S, S, S, S},   // 5
-    {H, Dh, Dh, Dh, S, S, S, S, S, S, S},   // 6
-    {H, H, Dh, Dh, H, H, H, H, H, S, S},    // 7
-    {H, H, Dh, Dh, H, H, H, H, H, S, S},    // 8
-    {H, H, Dh, Dh, H, H, H, H, Rh, S, S},   // 9
-    {H, H, H, Dh, H, H, H, Rh, Rh, S, S},   // ten
-    {H, H, H, Dh, H, H, H, Rh, Rh, Rs, S},  // ace
-}};
-constexpr std::array<std::array<ActionCode, 8>, 10> kSoft{{
-    {H, H, H, H, H, Ds, S, S},        // 2
-    {H, H, H, H, Dh, Ds, S, S},       // 3
-    {H, H, Dh, Dh, Dh, Ds, S, S},     // 4
-    {Dh, Dh, Dh, Dh, Dh, Ds, S, S},   // 5
-    {Dh, Dh, Dh, Dh, Dh, Ds, Ds, S},  // 6
-    {H, H, H, H, H, S, S, S},         // 7
-    {H, H, H, H, H, S, S, S},         // 8
-    {H, H, H, H, H, H, S, S},         // 9
-    {H, H, H, H, H, H, S, S},         // ten
-    {H, H, H, H, H, H, S, S},         // ace
-}};
-constexpr std::array<std::array<ActionCode, 8>, 10> kPair{{
-    {P, P, H, P, P, P, P, P},   // 2
-    {P, P, H, P, P, P, P, P},   // 3
-    {P, P, H, P, P, P, P, P},   // 4
-    {P, P, P, P, P, P, P, P},   // 5
-    {P, P, P, P, P, P, P, P},   // 6
-    {P, P, H, H, P, P, S, P},   // 7
-    {H, H, H, H, H, P, P, P},   // 8
-    {H, H, H, H, H, P, P, P},   // 9
-    {H, H, H, H, H, P, S, P},   // ten
-    {H, H, H, H, H, Rp, S, P},  // ace
-}};
-
-struct VariantCell {
-  ChartKind kind;
-  int row, column;
-  // By variant: multi-deck H17 DAS, H17 no DAS, S17 DAS, S17 no DAS, then the same for two decks.
-  std::array<ActionCode, 8> codes;
-};
-constexpr VariantCell kVariantCells[] = {
-    {ChartKind::Hard, 0, 1, {H, H, H, H, Dh, Dh, Dh, Dh}},    // 9 against 2
-    {ChartKind::Hard, 9, 3, {Dh, Dh, H, H, Dh, Dh, Dh, Dh}},  // 11 against A
-    {ChartKind::Hard, 9, 7, {Rh, Rh, H, H, Rh, Rh, H, H}},    // 15 against A
-    {ChartKind::Hard, 7, 8, {Rh, Rh, Rh, Rh, H, H, H, H}},    // 16 against 9
-    {ChartKind::Hard, 9, 9, {Rs, Rs, S, S, Rs, Rs, S, S}},    // 17 against A
-    {ChartKind::Soft, 2, 1, {H, H, H, H, Dh, Dh, H, H}},      // A3 against 4
-    {ChartKind::Soft, 0, 5, {Ds, Ds, S, S, Ds, Ds, S, S}},    // A7 against 2
-    {ChartKind::Soft, 4, 6, {Ds, Ds, S, S, Ds, Ds, S, S}},    // A8 against 6
-    {ChartKind::Pair, 0, 0, {P, H, P, H, P, H, P, H}},        // 2,2 against 2
-    {ChartKind::Pair, 1, 0, {P, H, P, H, P, H, P, H}},        // 2,2 against 3
-    {ChartKind::Pair, 0, 1, {P, H, P, H, P, H, P, H}},        // 3,3 against 2
-    {ChartKind::Pair, 1, 1, {P, H, P, H, P, H, P, H}},        // 3,3 against 3
-    {ChartKind::Pair, 3, 2, {P, H, P, H, P, H, P, H}},        // 4,4 against 5
-    {ChartKind::Pair, 4, 2, {P, H, P, H, P, H, P, H}},        // 4,4 against 6
-    {ChartKind::Pair, 0, 3, {P, H, P, H, P, P, P, P}},        // 6,6 against 2
-    {ChartKind::Pair, 5, 3, {H, H, H, H, P, H, P, H}},        // 6,6 against 7
-    {ChartKind::Pair, 6, 4, {H, H, H, H, P, H, P, H}},        // 7,7 against 8
-    {ChartKind::Pair, 9, 5, {Rp, Rp, P, P, Rp, Rp, P, P}},    // 8,8 against A
-};
-
 // Button i of a table stands for row i mod 10, column i div 10.
 template <class Chart>
 auto& cellOf(Chart& chart, ChartKind kind, int index) noexcept {
@@ -103,14 +36,11 @@ SimStrategyChart SimStrategyChart::GenerateStrategyLists(bool S17Setting, bool D
     fill(chart.pairBSList, code);
     return chart;
   }
-  chart.hardBSList = kHard;
-  chart.softBSList = kSoft;
-  chart.pairBSList = kPair;
   // S17Setting true means the dealer hits soft 17.
-  const int variant = (doubleDeck ? 4 : 0) + (S17Setting ? 0 : 2) + (DASSetting ? 0 : 1);
-  for (const auto& cell : kVariantCells) {
-    cellOf(chart, cell.kind, cell.column * kRows + cell.row) = cell.codes[variant];
-  }
+  const StrategyChart best = basicStrategyChart({doubleDeck, S17Setting, DASSetting});
+  chart.hardBSList = best.hard;
+  chart.softBSList = best.soft;
+  chart.pairBSList = best.pair;
   return chart;
 }
 

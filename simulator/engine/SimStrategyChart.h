@@ -1,8 +1,9 @@
 #pragma once
 // The simulator's strategy chart: three tables of action codes by dealer up-card row (2..9, ten,
 // ace) and hand column: hard totals (8 or less, 9..17, 18 or more), soft totals A2..A9 and pairs
-// 2,2 3,3 4,4 6,6 7,7 8,8 9,9 A,A (5,5 and tens play as hard totals). It builds the best chart of
-// each rule variant, the all-hit and all-stand charts, and takes the cell edits of a custom chart.
+// 2,2 3,3 4,4 6,6 7,7 8,8 9,9 A,A (5,5 and tens play as hard totals). The best chart of each rule
+// variant is the app's one basic strategy (core/cards); it also builds the all-hit and all-stand
+// charts and takes the cell edits of a custom chart.
 
 #include <array>
 #include <optional>

@@ -1,6 +1,7 @@
 // The real program, run headless from a script as a player would: from the start menu to the
 // table, a bet, the deal, a stand, the settlement and back, with screenshots on the way; then
-// a second run over the same data folder plays on from the saved bankroll.
+// a second run over the same data folder plays on from the saved bankroll. Another run seats two
+// bots, lets them play ten rounds and removes them.
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,54 @@ TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   for (const char* shot :
        {"betting.png", "decision.png", "settled.png", "next_round.png", "menu.png", "start_menu.png"})
     EXPECT_GT(fs::file_size(folder / shot), 0u) << shot;
+}
+
+// A card counter at seat 1 and a Ploppy bot at seat 3 play ten rounds on their own. A round with
+// bots lasts up to about 25 s; the deal button of a betting that is not open yet stops the script.
+std::string botsScript() {
+  std::string script =
+      "click PlayButtonPress\n"
+      "wait 1.5\n"
+      "click GestureFeatureBtnPress 1\n"
+      "click addBotBtnPress\n"
+      "click addBotSkillBtnPress 2\n"
+      "click addBotFinishedBtnPress\n"
+      "click addBotBtnPress\n"
+      "click addBotFinishedBtnPress\n"
+      "wait 1\n"
+      "shot bots_seated.png\n";
+  for (int round = 0; round < 10; ++round) script += "click betsReadyBtnPress\nwait 30\n";
+  script +=
+      "shot bots_after_ten_rounds.png\n"
+      "click removeBotBtnPress 0\n"
+      "click removeBotBtnPress 3\n"
+      "wait 1\n"
+      "shot bots_removed.png\n"
+      "click menuBtnPress\n"
+      "click mainMenuBtnPress\n"
+      "wait 1\n";
+  return script;
+}
+
+TEST(TableRun, TwoBotsSeatedFromTheDialogPlayTenRoundsAndLeave) {
+  const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run_bots";
+  fs::remove_all(folder);
+  auto o = runProgram(folder, botsScript());
+  if (testing_support::couldNotWriteScreenshots(o)) {
+    fs::remove_all(folder);
+    o = runProgram(folder, testing_support::withoutShots(botsScript()));
+  }
+  ASSERT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
+  const AppStats stats = savedStats(folder);
+  ASSERT_TRUE(stats.playModeStats);
+  // Ten rounds dealt both bots in (a split adds a hand); the player sat out and kept the bankroll.
+  EXPECT_EQ(stats.playModeStats->totalRoundsPlayed, 10);
+  EXPECT_EQ(stats.playModeStats->totalRoundsSatOut, 10);
+  EXPECT_GE(stats.playModeStats->bot_CCHandsPlayed, 10);
+  EXPECT_GE(stats.playModeStats->bot_ploppyHandsPlayed, 10);
+  EXPECT_EQ(stats.playModeStats->totalHandsPlayed, 0);
+  EXPECT_EQ(stats.currentChipStack, 1000.0f);
 }
 
 }  // namespace

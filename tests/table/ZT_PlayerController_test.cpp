@@ -186,7 +186,9 @@ TEST_F(ZT_PlayerControllerTest, EndOfRoundClearsSeatStateButNotTheHands) {
 TEST_F(ZT_PlayerControllerTest, BotsTrueCountUsesHalfDecksLeftAndRoundsDown) {
   const struct {
     int runningCount, cardsLeft, trueCount;
-  } table[] = {{1, 13, 4}, {1, 26, 2}, {1, 39, 1}, {1, 65, 1}, {-1, 52, -1}, {-5, 100, -3}, {3, 0, 12}};
+  } table[] = {{1, 13, 4},  {1, 26, 2},  {1, 39, 1},    {1, 65, 1},    {-1, 52, -1}, {-5, 100, -3},
+               {3, 0, 12},  {6, 14, 12}, {6, 38, 12},   {6, 66, 4},    {6, 90, 4},   {6, 91, 3},
+               {6, 117, 3}, {6, 143, 2}, {-6, 13, -24}, {-1, 104, -1}, {1, 104, 0},  {-7, 312, -2}};
   for (const auto& row : table) {
     shoe().deck.assign(static_cast<std::size_t>(row.cardsLeft), 5);
     player().runningCount = row.runningCount;
