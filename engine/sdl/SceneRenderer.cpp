@@ -118,7 +118,7 @@ void SceneRenderer::drawObject(const Object& o) {
   if (const Text* text = o.get<Text>(); text && text->enabled()) drawText(o, *text);
   if (o.children().empty()) return;
   const ScrollView* view = o.get<ScrollView>();
-  if (view && view->enabled()) {
+  if ((view && view->enabled()) || o.clipsChildren) {
     const Vec3 p = o.position(), s = o.lossyScale();
     const float w = std::fabs(o.size.x * s.x), h = std::fabs(o.size.y * s.y);
     SDL_Rect own{static_cast<int>(std::lround(p.x - w / 2)),
