@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,24 @@ inline ProgramOutcome runProgram(const std::filesystem::path& folder, const std:
   o.out = readText(folder / "out.txt");
   o.err = readText(folder / "err.txt");
   return o;
+}
+
+/// Runs `script` as runProgram does. A backend that cannot write screenshots fails the run; then
+/// it runs again in a fresh folder without the script's "shot" lines, and `shotsTaken` is false.
+inline ProgramOutcome runProgramWithShots(const std::filesystem::path& folder, const std::string& script,
+                                          bool& shotsTaken) {
+  ProgramOutcome o = runProgram(folder, script);
+  shotsTaken = !(o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos);
+  if (shotsTaken) return o;
+  std::string moves;
+  for (std::size_t at = 0; at < script.size();) {
+    const std::size_t end = std::min(script.find('\n', at), script.size());
+    const std::string line = script.substr(at, end - at);
+    if (line.rfind("shot ", 0) != 0) moves += line + "\n";
+    at = end + 1;
+  }
+  std::filesystem::remove_all(folder);
+  return runProgram(folder, moves);
 }
 
 }  // namespace testing_support
