@@ -26,7 +26,7 @@ void IndexFlashCardDisplay::awake() {
 void IndexFlashCardDisplay::FlashCardsOpenPress() {
   playClip("switch");
   FlashCardsDisplay->setActive(true);
-  FlashCardsChooseAgainPress();
+  showChoices();
 }
 
 void IndexFlashCardDisplay::FlashCardsClosePress() {
@@ -35,6 +35,11 @@ void IndexFlashCardDisplay::FlashCardsClosePress() {
 }
 
 void IndexFlashCardDisplay::FlashCardsChooseAgainPress() {
+  playClip("switch");
+  showChoices();
+}
+
+void IndexFlashCardDisplay::showChoices() {
   // Each study round collects its cards afresh, so a second OK never doubles them.
   cards->flashCards.clear();
   cards->optionsMenu->setActive(true);
@@ -58,13 +63,13 @@ void IndexFlashCardDisplay::FlashCardFlipPress() {
 
 void IndexFlashCardDisplay::FlashCardAnswerPress(int known) {
   if (pile.empty()) return;
-  playClip(known ? "achievement" : "switch");
   const std::size_t card = pile.front();
   pile.erase(pile.begin());
   if (known)
     ++learned;
   else
     pile.push_back(card);
+  playClip(pile.empty() ? "achievement" : "switch");
   showingBack = false;
   showCard();
 }
@@ -87,7 +92,7 @@ void IndexFlashCardDisplay::showCard() {
   const IndexFlashCardController::Card& card = c.flashCards[pile.front()];
   const auto part = [&](std::size_t i) { return i < card.size() ? card[i] : std::string(); };
   if (showingBack) {
-    c.FlashCardFrontBackText->text = "Back";
+    c.FlashCardFrontBackText->text = "Back: " + part(0);
     c.FlashCardText->text = part(1);
     c.FlashCardDescriptionText->text = part(2);
   } else {

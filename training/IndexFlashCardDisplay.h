@@ -44,5 +44,6 @@ class IndexFlashCardDisplay : public engine::Component {
   std::string typeName() const override { return "IndexFlashCardDisplay"; }
 
  private:
+  void showChoices();
   void showCard();
 };

@@ -142,14 +142,13 @@ void TrainingMenuController::StartBasicStrategyPress() {
 
 void TrainingMenuController::BackButtonPress() {
   SoundController::soundController->PlayClip("button");
-  const std::string& m = menu;
+  const std::string m = menu;
   if (m == "types") {
     engine::loadScene(kSceneStartMenu);
   } else if (m == "counting" || m == "basicstrategy") {
     ChooseTrainingMenu->setActive(true);
-    const bool counting = m == "counting";
     menu = "types";
-    if (counting)
+    if (m == "counting")
       showCardCounting(false);
     else
       showBasicStrategy(false);

@@ -165,7 +165,7 @@ TEST_F(IndexFlashCardTest, StudyingShowsEachCardFrontThenBackUntilAllAreLearned)
   EXPECT_EQ(f.TotalShowingText->text, "Cards: 2");
   EXPECT_EQ(f.NotLearnedText->text, "To learn: 2");
   steps({"click FlashCardFlipPress"});
-  EXPECT_EQ(f.FlashCardFrontBackText->text, "Back");
+  EXPECT_EQ(f.FlashCardFrontBackText->text, "Back: 16 vs T");
   EXPECT_EQ(f.FlashCardText->text, "0");
   EXPECT_EQ(f.FlashCardDescriptionText->text, "True Count of 0 or higher Stand.");
   // Not learned: the card goes behind the other one.
