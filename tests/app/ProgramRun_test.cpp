@@ -10,7 +10,7 @@
 
 namespace {
 namespace fs = std::filesystem;
-using testing_support::runProgramWithShots;
+using testing_support::runProgram;
 
 int count(const std::string& text, const std::string& fragment) {
   int n = 0;
@@ -26,15 +26,16 @@ TEST(ProgramRun, StartMenuIntoTrainingAndBack) {
       "wait 1\n"
       "key escape\n"
       "wait 1\n";
-  bool shotsTaken = false;
-  const auto o = runProgramWithShots(folder, "shot start.png\n" + moves + "shot back.png\n", shotsTaken);
+  auto o = runProgram(folder, "shot start.png\n" + moves + "shot back.png\n");
+  const bool noScreenshots = o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
+  if (noScreenshots) o = runProgram(folder, moves);
 
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   // The start menu starts the rewarded-video service each time it opens.
   EXPECT_EQ(count(o.out, "ads-initialize"), 2) << o.out;
   EXPECT_EQ(o.out.find("quit"), std::string::npos) << o.out;
-  if (!shotsTaken) GTEST_SKIP() << "this backend cannot write screenshots";
+  if (noScreenshots) GTEST_SKIP() << "this backend cannot write screenshots";
   EXPECT_GT(fs::file_size(folder / "start.png"), 0u);
   EXPECT_GT(fs::file_size(folder / "back.png"), 0u);
 }

@@ -52,8 +52,12 @@ std::string roundScript(bool shots) {
 TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run";
   fs::remove_all(folder);
-  bool shotsTaken = false;
-  auto o = testing_support::runProgramWithShots(folder, roundScript(true), shotsTaken);
+  auto o = runProgram(folder, roundScript(true));
+  const bool noScreenshots = o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
+  if (noScreenshots) {
+    fs::remove_all(folder);
+    o = runProgram(folder, roundScript(false));
+  }
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   const AppStats first = savedStats(folder);
@@ -67,7 +71,7 @@ TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   const AppStats second = savedStats(folder);
   EXPECT_EQ(second.currentChipStack - first.currentChipStack, first.currentChipStack - 1000.0f);
 
-  if (!shotsTaken) GTEST_SKIP() << "this backend cannot write screenshots";
+  if (noScreenshots) GTEST_SKIP() << "this backend cannot write screenshots";
   for (const char* shot :
        {"betting.png", "decision.png", "settled.png", "next_round.png", "menu.png", "start_menu.png"})
     EXPECT_GT(fs::file_size(folder / shot), 0u) << shot;

@@ -11,6 +11,7 @@
 
 namespace {
 namespace fs = std::filesystem;
+using testing_support::runProgram;
 
 TEST(TrainingRun, WalkTheTrainingMenuThroughGuidesAndCharts) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "training_run";
@@ -54,14 +55,15 @@ TEST(TrainingRun, WalkTheTrainingMenuThroughGuidesAndCharts) {
       "key escape\n"
       "wait 0.5\n"
       "shot home.png\n";
-  bool shotsTaken = false;
-  const auto o = testing_support::runProgramWithShots(folder, script, shotsTaken);
+  auto o = runProgram(folder, script);
+  const bool noScreenshots = testing_support::couldNotWriteScreenshots(o);
+  if (noScreenshots) o = runProgram(folder, testing_support::withoutShots(script));
 
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   // Back from the chooser opened the start menu again, which starts the video service each time.
   EXPECT_NE(o.out.find("ads-initialize"), o.out.rfind("ads-initialize")) << o.out;
-  if (!shotsTaken) GTEST_SKIP() << "this backend cannot write screenshots";
+  if (noScreenshots) GTEST_SKIP() << "this backend cannot write screenshots";
   for (const char* shot :
        {"chooser.png", "how_to_count_page3.png", "index_chart_splits.png", "rule_variations_page2.png",
         "chart_options.png", "chart.png", "legend.png", "home.png"})

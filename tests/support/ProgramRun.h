@@ -38,22 +38,21 @@ inline ProgramOutcome runProgram(const std::filesystem::path& folder, const std:
   return o;
 }
 
-/// Runs `script` as runProgram does. A backend that cannot write screenshots fails the run; then
-/// it runs again in a fresh folder without the script's "shot" lines, and `shotsTaken` is false.
-inline ProgramOutcome runProgramWithShots(const std::filesystem::path& folder, const std::string& script,
-                                          bool& shotsTaken) {
-  ProgramOutcome o = runProgram(folder, script);
-  shotsTaken = !(o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos);
-  if (shotsTaken) return o;
-  std::string moves;
+/// True when the run stopped only because this backend cannot write screenshots.
+inline bool couldNotWriteScreenshots(const ProgramOutcome& o) {
+  return o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
+}
+
+/// The script without its `shot` steps.
+inline std::string withoutShots(const std::string& script) {
+  std::string out;
   for (std::size_t at = 0; at < script.size();) {
     const std::size_t end = std::min(script.find('\n', at), script.size());
     const std::string line = script.substr(at, end - at);
-    if (line.rfind("shot ", 0) != 0) moves += line + "\n";
+    if (line.rfind("shot ", 0) != 0) out += line + "\n";
     at = end + 1;
   }
-  std::filesystem::remove_all(folder);
-  return runProgram(folder, moves);
+  return out;
 }
 
 }  // namespace testing_support
