@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Routine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -154,6 +155,7 @@ class TrainingMenuController : public engine::Component {
   std::string typeName() const override { return "TrainingMenuController"; }
 
  private:
+  engine::Routine pageSlide_;
   void findGuideObjects();
   void findChartObjects();
   void openGuide(const char* key, bool countingMenu);

@@ -69,6 +69,11 @@ void TrainingMenuController::showGuideLayout(bool show) {
     GuideLayout->setPosition(training_places::kMenuHidden);
     return;
   }
+  // A slide left running when the guide closed would carry on over the first page.
+  if (pageSlide_.running()) {
+    pageSlide_.stop();
+    pageTransitioning = false;
+  }
   currPage = 0;
   GuideLayout->localPosition = training_places::kShown;
   for (const GuideRow& row : kGuides) (this->*row.texts)->setPosition(training_places::kMenuHidden);
@@ -101,7 +106,8 @@ void TrainingMenuController::turnPage(int step) {
   if (next >= 0 && next < static_cast<int>(guideList.size())) {
     SoundController::soundController->PlayClip("pageturn");
     pageTransitioning = true;
-    (void)pageTransition(*this, pageTransitioning, guideList[currPage], guideList[next], step > 0);
+    pageSlide_ = pageTransition(*this, pageTransitioning, guideList[static_cast<std::size_t>(currPage)],
+                                guideList[static_cast<std::size_t>(next)], step > 0);
     currPage = next;
   }
   showPageCounter();

@@ -170,6 +170,18 @@ TEST_F(TrainingMenuGuidesTest, BackDuringASlideHidesTheGuideAndTheSlideEndsOutOf
   EXPECT_EQ(menu().guideList[1]->localPosition.x, 0.0f);
 }
 
+TEST_F(TrainingMenuGuidesTest, OpeningAgainDuringTheSlideStopsItSoTheFirstPageStays) {
+  openCountingGuide();
+  menu().NextPagePress();
+  steps({"press BackButton", "click CountingGuidePress"});
+  const TrainingMenuController& m = menu();
+  EXPECT_FALSE(m.pageTransitioning);
+  run->frames(30);
+  EXPECT_EQ(m.guideList[0]->localPosition.x, 0.0f);
+  EXPECT_EQ(m.guideList[1]->localPosition.x, 1100.0f);
+  EXPECT_EQ(counter(), pageText(1, static_cast<int>(m.guideList.size())));
+}
+
 TEST_F(TrainingMenuGuidesTest, AOnePageGuideHasNowhereToTurn) {
   openTrainingMenu("cardcounting");
   TrainingMenuController& m = menu();
