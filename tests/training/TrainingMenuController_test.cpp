@@ -54,8 +54,8 @@ TEST_F(TrainingMenuControllerTest, TheChooserLeadsToEitherMenu) {
   EXPECT_EQ(audio->played, (Strings{"button", "button", "button"}));
 }
 
-// Every place of the menu, reached by the player's own presses, and where one back press leads.
-TEST_F(TrainingMenuControllerTest, BackGoesOneLevelUpFromEveryPlace) {
+// Every place of the menu, reached by the player's own presses, and where the back key leads.
+TEST_F(TrainingMenuControllerTest, TheBackKeyGoesOneLevelUpFromEveryPlace) {
   struct Case {
     const char* state;
     const char* page;
@@ -88,7 +88,7 @@ TEST_F(TrainingMenuControllerTest, BackGoesOneLevelUpFromEveryPlace) {
     steps(c.way);
     ASSERT_EQ(menu().menu, c.state);
     audio->played.clear();
-    steps({"press BackButton"});
+    steps({"key escape"});
     const TrainingMenuController& m = menu();
     const std::string after = c.after;
     EXPECT_EQ(m.menu, after);
