@@ -10,6 +10,7 @@
 #include "table/TableComponents.h"
 #include "table/TablePictures.h"
 #include "training/TrainingComponents.h"
+#include "training/TrainingMenuPictures.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void setUp(engine::Engine& engine, const std::string& scenesDir) {
   registerTablePictures(engine.pictureLibrary);
   registerStrategyChartPictures(engine.pictureLibrary);
   registerTrainingComponents(engine.registry);
+  registerTrainingMenuPictures(engine.pictureLibrary);
   registerSimulatorComponents(engine.registry);
   registerStartMenuPictures(engine.pictureLibrary);
   if (!engine.platformServices.resources)

@@ -86,6 +86,9 @@ class Object {
   void setTemplate(bool value) { template_ = value; }
   /// Stops presses to whatever lies beneath it (panel backgrounds).
   bool blocksPointer = false;
+  /// Shows its children only inside its own rectangle, for drawing and presses alike (a scroll
+  /// view always does).
+  bool clipsChildren = false;
 
   // Components.
   template <class T>

@@ -134,6 +134,7 @@ struct Builder {
         problems.push_back("bad anchor on " + where);
     }
     o->blocksPointer = node.attribute("blocker").as_bool(false);
+    o->clipsChildren = node.attribute("clip").as_bool(false);
     o->setTemplate(node.attribute("template").as_bool(false));
     if (node.attribute("persistent").as_bool(false)) keep.push_back(o);
     if (node.attribute("canvas").as_bool(false)) {

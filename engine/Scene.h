@@ -18,8 +18,8 @@
 //     value="v"/></component></object>
 //   </scene>
 // Object attributes: name, tag, active, x, y, z, w, h, scale (or sx, sy, sz), rotation
-// (degrees), anchor ("ax,ay" or left/right/top/bottom/center/topleft/...), blocker, template,
-// persistent, canvas. Children follow in draw order.
+// (degrees), anchor ("ax,ay" or left/right/top/bottom/center/topleft/...), blocker, clip,
+// template, persistent, canvas. Children follow in draw order.
 
 #include <functional>
 #include <map>

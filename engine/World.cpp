@@ -67,6 +67,7 @@ Object* World::cloneTree(const Object& original, Object* parent) {
   copy->size = original.size;
   copy->anchor = original.anchor;
   copy->blocksPointer = original.blocksPointer;
+  copy->clipsChildren = original.clipsChildren;
   for (const auto& c : original.components_) {
     if (auto clone = c->clone()) {
       clone->object_ = copy.get();

@@ -2,6 +2,8 @@
 
 #include "training/CountdownCardScript.h"
 #include "training/DeckCountdown2Controller.h"
+#include "training/IndexFlashCardController.h"
+#include "training/IndexFlashCardDisplay.h"
 #include "training/KeepingCountController.h"
 #include "training/TrainingMenuController.h"
 
@@ -10,4 +12,6 @@ void registerTrainingComponents(engine::ComponentRegistry& registry) {
   registry.add<DeckCountdown2Controller>("DeckCountdown2Controller");
   registry.add<CountdownCardScript>("CountdownCardScript");
   registry.add<KeepingCountController>("KeepingCountController");
+  registry.add<IndexFlashCardController>("IndexFlashCardController");
+  registry.add<IndexFlashCardDisplay>("IndexFlashCardDisplay");
 }

@@ -118,7 +118,7 @@ void SceneRenderer::drawObject(const Object& o) {
   if (const Text* text = o.get<Text>(); text && text->enabled()) drawText(o, *text);
   if (o.children().empty()) return;
   const ScrollView* view = o.get<ScrollView>();
-  if (view && view->enabled()) {
+  if ((view && view->enabled()) || o.clipsChildren) {
     const Vec3 p = o.position(), s = o.lossyScale();
     const float w = std::fabs(o.size.x * s.x), h = std::fabs(o.size.y * s.y);
     SDL_Rect own{static_cast<int>(std::lround(p.x - w / 2)),
@@ -191,6 +191,14 @@ void SceneRenderer::drawText(const Object& o, const Text& text) {
   const TextRenderer::Rendered* r = texts_.render(request);
   if (!r) return;
   const float bw = static_cast<float>(r->width), bh = static_cast<float>(r->height);
+  // A label larger than its box spills over whatever lies beside it; say so once per text.
+  if (!text.bestFit && boxW > 0 && boxH > 0 && (bw > boxW + 1 || bh > boxH + 1)) {
+    const std::string where = (o.parent() ? o.parent()->name() + "/" : std::string()) + o.name();
+    if (reportedOverflow_.insert(where + '\n' + text.text).second)
+      log::warning("The text of '" + where + "' does not fit its box: " + std::to_string(r->width) + " x " +
+                   std::to_string(r->height) + " pixels in " + std::to_string(std::lround(boxW)) + " x " +
+                   std::to_string(std::lround(boxH)));
+  }
   // The block's corner relative to the object's centre, y down, before any mirroring.
   float left = text.align == HAlign::Left ? -boxW / 2 : text.align == HAlign::Right ? boxW / 2 - bw : -bw / 2;
   float top = text.valign == VAlign::Top      ? -boxH / 2

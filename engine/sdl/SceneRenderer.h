@@ -63,6 +63,7 @@ class SceneRenderer {
   SDL_Texture* white_ = nullptr;
   std::map<std::string, Painted> painted_;
   std::set<std::string> reportedUnknown_;
+  std::set<std::string> reportedOverflow_;
   std::vector<SDL_Rect> clips_;
   const PictureLibrary* library_ = nullptr;
   int height_ = 0;

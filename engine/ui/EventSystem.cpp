@@ -22,8 +22,9 @@ void walk(Object* o, Vec2 p, bool clipped, Object*& top) {
   if (!o->alive() || !o->activeSelf() || o->isTemplate()) return;
   if (clipped) return;
   if (takesPresses(*o) && EventSystem::contains(*o, p)) top = o;
-  // A scroll view shows its content only inside its own rectangle.
-  const bool clipsChildren = o->get<ScrollView>() != nullptr && !EventSystem::contains(*o, p);
+  // A scroll view (or a clipping panel) shows its content only inside its own rectangle.
+  const bool clipsChildren =
+      (o->clipsChildren || o->get<ScrollView>() != nullptr) && !EventSystem::contains(*o, p);
   for (Object* c : o->children()) walk(c, p, clipsChildren, top);
 }
 

@@ -1,5 +1,5 @@
 // The values scenes hand each other through the app-wide state, and the ways back to the start
-// menu: the training menu's page and its two practice modes, the simulator's back button and key.
+// menu: into the training menu and back, the simulator's back button and the back key.
 
 #include <gtest/gtest.h>
 
@@ -36,41 +36,11 @@ TEST_F(SceneHandOffsTest, TrainOpensTheTrainingTypesAndBackComesHome) {
   press("TrainButton");
   ASSERT_EQ(sceneIndex(), 1);
   run->frame();
-  EXPECT_EQ(training().openPage, "types");
-  EXPECT_EQ(training().pageTitle->text, "Choose your training");
+  EXPECT_EQ(training().menu, "types");
+  EXPECT_EQ(app().trainingMenuToDisplay, "types");
   press("BackButton");
   EXPECT_EQ(sceneIndex(), 0);
   EXPECT_EQ(app().GameMode, "StartMenu");
-}
-
-TEST_F(SceneHandOffsTest, TrainingMenuOpensOnTheAskedPageAndLeavesTheValue) {
-  struct Case {
-    const char* asked;
-    const char* page;
-  };
-  for (const Case& c :
-       {Case{"types", "types"}, Case{"basicstrategy", "basicstrategy"}, Case{"cardcounting", "cardcounting"},
-        Case{"Types", "cardcounting"}, Case{"", "cardcounting"}}) {
-    openTrainingMenu(c.asked);
-    EXPECT_EQ(training().openPage, c.page) << c.asked;
-    EXPECT_EQ(app().trainingMenuToDisplay, c.asked);
-  }
-}
-
-TEST_F(SceneHandOffsTest, PracticeButtonsOpenTheTableInTheirMode) {
-  struct Case {
-    const char* button;
-    int mode;
-  };
-  for (const Case& c :
-       {Case{"PracticeButton", PlayModeCCTraining}, Case{"BasicStrategyButton", PlayModeBSTraining}}) {
-    openTrainingMenu("types");
-    app().playModeSetting = PlayModeNormal;
-    press(c.button);
-    EXPECT_EQ(sceneIndex(), 3) << c.button;
-    EXPECT_EQ(app().playModeSetting, c.mode) << c.button;
-    EXPECT_EQ(audio->played, Strings{"button"}) << c.button;
-  }
 }
 
 TEST_F(SceneHandOffsTest, TrainingScenesLeaveTheGameModeAsTheyFoundIt) {

@@ -44,6 +44,10 @@ const char* kScene = R"(<scene name="Check" width="2560" height="1440">
       <scroll/>
       <object name="Content"><object name="Item" w="300" h="600"><image picture="" color="1,1,0,1"/></object></object>
     </object>
+    <object name="Spill" x="-1100" y="550" w="200" h="60"><text size="60">Too long for its box</text></object>
+    <object name="Clipped" x="-1100" y="-550" w="200" h="100" clip="true">
+      <object name="Tall" w="200" h="300"><image picture="" color="0,1,1,1"/></object>
+    </object>
   </object>
 </scene>)";
 
@@ -103,6 +107,8 @@ TEST_F(SdlBackendTest, AScreenshotShowsPicturesTheRightWayUpRoundAndTurned) {
       {"turned: nothing to the side", 1030, 420, 0x000000},
       {"inside the scroll view", 2080, 420, 0xffff00},
       {"the scroll view's content is clipped to it", 2080, 290, 0x000000},
+      {"inside a clipping panel", 180, 170, 0x00ffff},
+      {"a clipping panel's child is cut at its edge", 180, 260, 0x000000},
   };
   for (const Case& c : cases) EXPECT_EQ(colourAt(shot, c.x, c.y), c.colour) << c.what;
 
@@ -131,6 +137,12 @@ TEST_F(SdlBackendTest, AScreenshotShowsPicturesTheRightWayUpRoundAndTurned) {
   for (const auto& line : logs.texts())
     if (line.find("'nope'") != std::string::npos) ++reports;
   EXPECT_EQ(reports, 1) << "an unknown picture is reported once";
+  // A text larger than its box is reported once; a best-fit text shrinks instead.
+  int spills = 0;
+  for (const auto& line : logs.texts())
+    if (line.find("'Canvas/Spill' does not fit its box") != std::string::npos) ++spills;
+  EXPECT_EQ(spills, 1);
+  EXPECT_FALSE(logs.contains("'Canvas/Fitted' does not fit"));
 }
 
 TEST_F(SdlBackendTest, APictureRegisteredAgainUnderItsNameIsPaintedAfresh) {

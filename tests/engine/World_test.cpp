@@ -208,6 +208,9 @@ TEST_F(WorldTest, PressesReachOnlyTheTopPressableButtonNotOnesCoveredOrOff) {
       <object name='Off' x='600' w='200' h='200'><image/><button onClick='Mark' interactable='false'/></object>
       <object name='On' x='-600' w='200' h='200'><image/><button onClick='Mark'/></object>
       <object name='Away' x='-5000' w='200' h='200'><image/><button onClick='Mark'/></object>
+      <object name='Clip' x='600' y='400' w='200' h='200' clip='true'>
+        <object name='Beyond' y='300' w='200' h='200'><image/><button onClick='Mark'/></object>
+      </object>
     </object>)" + probe("P", "p") +
                             "</scene>"));
   run->frame();
@@ -228,6 +231,8 @@ TEST_F(WorldTest, PressesReachOnlyTheTopPressableButtonNotOnesCoveredOrOff) {
   EXPECT_FALSE(engine->events.wouldPress(engine->world, *engine::world().find("Off")));
   EXPECT_TRUE(engine->events.wouldPress(engine->world, *engine::world().find("On")));
   EXPECT_FALSE(engine->events.wouldPress(engine->world, *engine::world().find("Away")));  // moved off screen
+  // Drawn only inside its clipping parent, so a finger cannot reach it outside.
+  EXPECT_FALSE(engine->events.wouldPress(engine->world, *engine::world().find("Beyond")));
 }
 
 TEST_F(WorldTest, PressThatMovesByTheDragThresholdIsNotAClick) {
