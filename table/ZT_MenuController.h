@@ -120,8 +120,8 @@ class ZT_MenuController : public engine::Component {
   // The practice's scene objects.
   /// The rules page with its error panel, and the counting set-up page.
   engine::Ref<engine::Object> TableConditionsDisplay, PenetrationErrorDisplay, CCTrainingSetupDisplay;
-  engine::Ref<engine::Button> Decks2Btn, Decks6Btn, Decks8Btn, H17YesBtn, H17NoBtn, DASYesBtn, DASNoBtn, LSYesBtn,
-      LSNoBtn, RSAYesBtn, RSANoBtn;
+  engine::Ref<engine::Button> Decks2Btn, Decks6Btn, Decks8Btn, H17YesBtn, H17NoBtn, DASYesBtn, DASNoBtn,
+      LSYesBtn, LSNoBtn, RSAYesBtn, RSANoBtn;
   engine::Ref<engine::InputField> MinPenInput, MaxPenInput;
   engine::Ref<engine::Text> PenErrorDescriptionTxt, StartingBankrollResultTxt, BettingUnitResultTxt;
   engine::Ref<engine::Button> BankrollLeftBtn, BankrollRightBtn, BetUnitLeftBtn, BetUnitRightBtn;
@@ -144,14 +144,15 @@ class ZT_MenuController : public engine::Component {
       BSTrainingChartRightBtn;
   engine::Ref<engine::Text> BSTrainingHandsResultTxt, BSTrainingChartResultTxt, BSTrainingChartDescriptionTxt;
   /// The quick displays with their collapsible boxes and toggles.
-  engine::Ref<engine::Object> CCTrainingQuickDisplay, CCTrainingQuickDisplayBox, CCTrainingQuickDisplayShowHideBtn,
-      BSTrainingQuickDisplay, BSTrainingQuickDisplayBox, BSTrainingQuickDisplayCollapseBtn;
+  engine::Ref<engine::Object> CCTrainingQuickDisplay, CCTrainingQuickDisplayBox,
+      CCTrainingQuickDisplayShowHideBtn, BSTrainingQuickDisplay, BSTrainingQuickDisplayBox,
+      BSTrainingQuickDisplayCollapseBtn;
   engine::Ref<engine::Text> CCQuickDisplayRCResultTxt, CCQuickDisplayDRResultTxt, CCQuickDisplayTCResultTxt;
   /// The toggles' pictures while the display is open and closed (scene settings).
   std::string UpArrowSprite = "arrow_up", DownArrowSprite = "arrow_down";
   /// The alerts: best action, mistake, bet-ramp suggestion or auto bet.
-  engine::Ref<engine::Object> bestActionAlertDisplay, indexPlayAlertBox, errorAlertDisplay, errorIndexPlayAlertBox,
-      betRampAlertDisplay, betRampAlertDescriptionBox;
+  engine::Ref<engine::Object> bestActionAlertDisplay, indexPlayAlertBox, errorAlertDisplay,
+      errorIndexPlayAlertBox, betRampAlertDisplay, betRampAlertDescriptionBox;
   engine::Ref<engine::Text> bestActionAlertTxt, errorAlertTxt, betRampAlertDescriptionTxt, betRampAlertTxt;
   /// The errors list: its panel, scroll view, rows and row template, the true-count heading.
   engine::Ref<engine::Object> ErrorDisplay, errorContent, errorRowTemplate, errorTCHeader;
@@ -317,7 +318,8 @@ class ZT_MenuController : public engine::Component {
   /// Practice alerts: 0 the suggested bet, 1 the best action, 2 insurance.
   void showAlert(int alertCode);
   /// The auto bet's alert: red when a flag says fewer hands went down than the ramp asks.
-  void trainingAutoBetAlert(int amount, int multiplier, bool botsInWay, bool notEnoughCash, bool noBetsPlaced);
+  void trainingAutoBetAlert(int amount, int multiplier, bool botsInWay, bool notEnoughCash,
+                            bool noBetsPlaced);
   void hideBetRampAlert();
   void hideBestActionAlert();
   /// Shows a mistake's alert for 3 s.

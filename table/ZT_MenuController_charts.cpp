@@ -50,7 +50,8 @@ const char* ZT_MenuController::strategyChartPicture(int chartOption, bool surren
 }
 
 void ZT_MenuController::SetupStrategyChart() {
-  const char* picture = strategyChartPicture(BSChartOption, ZT_MainController::main->tableConditions.Surrender);
+  const char* picture =
+      strategyChartPicture(BSChartOption, ZT_MainController::main->tableConditions.Surrender);
   if (picture) BSChartImg->picture = picture;
 }
 
@@ -79,7 +80,8 @@ void ZT_MenuController::StrategyChartCloseBtnPress() {
   play("button");
   StrategyChartDisplay->setActive(false);
   if (BSChartCloseBackToOptions) {
-    (ZT_MainController::main->PlayMode == PlayModeCCTraining ? CCTrainingOptionsDisplay : BSTrainingOptionsDisplay)
+    (ZT_MainController::main->PlayMode == PlayModeCCTraining ? CCTrainingOptionsDisplay
+                                                             : BSTrainingOptionsDisplay)
         ->setActive(true);
     BSChartCloseBackToOptions = false;
     return;

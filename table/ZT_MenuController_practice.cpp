@@ -26,8 +26,8 @@ namespace {
 void play(const char* clip) { SoundController::soundController->PlayClip(clip); }
 
 constexpr std::array<const char*, 3> kAlertTexts{"Disable", "Only Indexes", "Show All"};
-constexpr std::array<const char*, 7> kIndexSetTexts{
-    "Disable", "Top 22", "Top 22 (S17)", "Full", "Full (S17)", "Full (No DAS)", "Full (S17/No DAS)"};
+constexpr std::array<const char*, 7> kIndexSetTexts{"Disable",    "Top 22",        "Top 22 (S17)",     "Full",
+                                                    "Full (S17)", "Full (No DAS)", "Full (S17/No DAS)"};
 constexpr std::array<const char*, 3> kRampTexts{"Disable", "Suggest", "Auto Bet"};
 constexpr std::array<const char*, 8> kChartDescriptions{
     "Multi-Deck, Dealer Hits Soft 17, Double After Split Allowed",
@@ -153,13 +153,16 @@ void ZT_MenuController::CCTrainingOptionsBtnPress(int num) {
   auto indexText = [](int v) { return std::string(optionText(kIndexSetTexts, v)); };
   auto rampText = [](int v) { return std::string(optionText(kRampTexts, v)); };
   auto chartLabel = [](int v) { return std::string(chartText(v)); };
-  const Stepper bestAction{bestActionAlertOption, 2, BestActionOptionLeftBtn, BestActionOptionRightBtn,
-                           bestActionOptionTxt, alertText};
-  const Stepper indices{indicesToUse, 6, IndicesToUseLeftBtn, IndicesToUseRightBtn, IndicesToUseOptionTxt, indexText};
-  const Stepper errors{errorAlertOption, 2, ErrorAlertOptionLeftBtn, ErrorAlertOptionRightBtn, errorAlertOptionTxt,
-                       alertText};
-  const Stepper ramp{BettingRampOption, 2, BetRampOptionLeftBtn, BetRampOptionRightBtn, BetRampOptionTxt, rampText};
-  const Stepper chart{BSChartOption, 7, BSChartOptionLeftBtn, BSChartOptionRightBtn, BSChartOptionTxt, chartLabel};
+  const Stepper bestAction{bestActionAlertOption, 2,        BestActionOptionLeftBtn, BestActionOptionRightBtn,
+                           bestActionOptionTxt,   alertText};
+  const Stepper indices{indicesToUse,          6,        IndicesToUseLeftBtn, IndicesToUseRightBtn,
+                        IndicesToUseOptionTxt, indexText};
+  const Stepper errors{errorAlertOption,    2,        ErrorAlertOptionLeftBtn, ErrorAlertOptionRightBtn,
+                       errorAlertOptionTxt, alertText};
+  const Stepper ramp{BettingRampOption, 2,       BetRampOptionLeftBtn, BetRampOptionRightBtn,
+                     BetRampOptionTxt,  rampText};
+  const Stepper chart{BSChartOption,    7,         BSChartOptionLeftBtn, BSChartOptionRightBtn,
+                      BSChartOptionTxt, chartLabel};
   switch (num) {
     case 0:
     case 1:
@@ -231,7 +234,8 @@ void ZT_MenuController::setupBSOptionsDisplay() {
   setPressable(BSTrainingChartLeftBtn, BSChartOption != 0);
   setPressable(BSTrainingChartRightBtn, BSChartOption >= 0 && BSChartOption <= 6);
   BSTrainingChartResultTxt->text = chartText(BSChartOption);
-  BSTrainingChartDescriptionTxt->text = kChartDescriptions[static_cast<std::size_t>(std::clamp(BSChartOption, 0, 7))];
+  BSTrainingChartDescriptionTxt->text =
+      kChartDescriptions[static_cast<std::size_t>(std::clamp(BSChartOption, 0, 7))];
 }
 
 void ZT_MenuController::BSTrainingOptionsBtnPress(int num) {
@@ -288,7 +292,8 @@ void ZT_MenuController::CCTrainingUpdateQuickDisplay(int runningCount) {
   currentDR = r;
   currentTC = t;
   if (!showQuickDisplay) return;
-  CCQuickDisplayRCResultTxt->text = runningCount > 0 ? "+" + std::to_string(runningCount) : std::to_string(runningCount);
+  CCQuickDisplayRCResultTxt->text =
+      runningCount > 0 ? "+" + std::to_string(runningCount) : std::to_string(runningCount);
   CCQuickDisplayDRResultTxt->text = floatText(r);
   CCQuickDisplayTCResultTxt->text = signedText(t);
 }
@@ -301,7 +306,8 @@ void ZT_MenuController::CCTrainingQuickDisplayShowHidePress() {
       counting ? CCTrainingQuickDisplayShowHideBtn : BSTrainingQuickDisplayCollapseBtn;
   showQuickDisplay = !box->activeSelf();
   box->setActive(showQuickDisplay);
-  if (auto* image = toggle->get<engine::Image>()) image->picture = showQuickDisplay ? UpArrowSprite : DownArrowSprite;
+  if (auto* image = toggle->get<engine::Image>())
+    image->picture = showQuickDisplay ? UpArrowSprite : DownArrowSprite;
   if (!showQuickDisplay) return;
   if (counting)
     CCTrainingUpdateQuickDisplay(ZT_PlayerController::player->runningCount);
@@ -340,9 +346,9 @@ void ZT_MenuController::showAlert(int alertCode) {
       betRampAlertDescriptionTxt->text = "Suggested";
       // An auto bet's red must not carry over into a plain suggestion.
       betRampAlertTxt->color = {1, 1, 1, 1};
-      betRampAlertTxt->text = entry == -1 ? std::string("Sit Out")
-                                          : "Bet: " + std::to_string(BetRampMultiplier[bucket]) + " x $" +
-                                                std::to_string(amount);
+      betRampAlertTxt->text =
+          entry == -1 ? std::string("Sit Out")
+                      : "Bet: " + std::to_string(BetRampMultiplier[bucket]) + " x $" + std::to_string(amount);
       break;
     }
     default:
@@ -362,14 +368,18 @@ void ZT_MenuController::trainingAutoBetAlert(int amount, int multiplier, bool bo
     return;
   }
   betRampAlertTxt->text = std::to_string(multiplier) + " x $" + std::to_string(amount) +
-                          (notEnoughCash ? " ($)" : botsInWay ? " (Bots)" : "");
+                          (notEnoughCash ? " ($)"
+                           : botsInWay   ? " (Bots)"
+                                         : "");
 }
 
 void ZT_MenuController::hideBetRampAlert() { betRampAlertDisplay->setActive(false); }
 
 void ZT_MenuController::hideBestActionAlert() { bestActionAlertDisplay->setActive(false); }
 
-void ZT_MenuController::showErrorAlert(const std::string& alert, bool index) { (void)errorAlertRoutine(alert, index); }
+void ZT_MenuController::showErrorAlert(const std::string& alert, bool index) {
+  (void)errorAlertRoutine(alert, index);
+}
 
 engine::Routine ZT_MenuController::errorAlertRoutine(std::string alert, bool index) {
   errorAlertDisplay->setActive(true);

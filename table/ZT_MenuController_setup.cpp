@@ -45,7 +45,8 @@ std::string ZT_MenuController::penetrationError(const std::string& minText, cons
 void ZT_MenuController::showTableConditionsMenu() {
   TableConditionsDisplay->setActive(true);
   menuBG->setActive(true);
-  const ::CCTrainingSetupOptions saved = AppController::app->CCTrainingSetupOptions.value_or(::CCTrainingSetupOptions{});
+  const ::CCTrainingSetupOptions saved =
+      AppController::app->CCTrainingSetupOptions.value_or(::CCTrainingSetupOptions{});
   // The saved maximum is one percent above the largest penetration typed.
   int min = static_cast<int>(roundHalfEven(saved.minPen * 100.0f));
   int max = static_cast<int>(roundHalfEven(saved.maxPen * 100.0f)) - 1;
@@ -73,9 +74,9 @@ void ZT_MenuController::markTableConditions() {
   buttonSwitch(Decks2Btn, rules.shoeSize == 2);
   buttonSwitch(Decks6Btn, rules.shoeSize == 6);
   buttonSwitch(Decks8Btn, rules.shoeSize != 2 && rules.shoeSize != 6);
-  for (auto [yes, no, on] : {std::tuple{&H17YesBtn, &H17NoBtn, rules.H17}, std::tuple{&DASYesBtn, &DASNoBtn, rules.DAS},
-                             std::tuple{&LSYesBtn, &LSNoBtn, rules.Surrender},
-                             std::tuple{&RSAYesBtn, &RSANoBtn, rules.RSA}}) {
+  for (auto [yes, no, on] :
+       {std::tuple{&H17YesBtn, &H17NoBtn, rules.H17}, std::tuple{&DASYesBtn, &DASNoBtn, rules.DAS},
+        std::tuple{&LSYesBtn, &LSNoBtn, rules.Surrender}, std::tuple{&RSAYesBtn, &RSANoBtn, rules.RSA}}) {
     buttonSwitch(*yes, on);
     buttonSwitch(*no, !on);
   }
@@ -135,9 +136,11 @@ void ZT_MenuController::TabelCondNextBtnPress() {
   TableConditionsDisplay->setActive(false);
   CCTrainingSetupDisplay->setActive(true);
   // Each opening starts again from the saved set-up, held to the page's own ranges.
-  const ::CCTrainingSetupOptions saved = AppController::app->CCTrainingSetupOptions.value_or(::CCTrainingSetupOptions{});
+  const ::CCTrainingSetupOptions saved =
+      AppController::app->CCTrainingSetupOptions.value_or(::CCTrainingSetupOptions{});
   const std::vector<int> ramp = saved.BetRamp.value_or(::CCTrainingSetupOptions::defaultBetRamp());
-  const std::vector<int> hands = saved.BetRampMultiplier.value_or(::CCTrainingSetupOptions::defaultBetRampMultiplier());
+  const std::vector<int> hands =
+      saved.BetRampMultiplier.value_or(::CCTrainingSetupOptions::defaultBetRampMultiplier());
   for (std::size_t i = 0; i < BetRamp.size(); ++i) {
     BetRamp[i] = i < ramp.size() ? std::clamp(ramp[i], -1, 20) : DefaultBetRamp[i];
     BetRampMultiplier[i] = i < hands.size() ? std::clamp(hands[i], 1, 3) : DefaultBetRampMultiplier[i];

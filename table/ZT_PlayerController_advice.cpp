@@ -34,7 +34,9 @@ std::string ZT_PlayerController::actionToString(int action) {
   }
 }
 
-std::string ZT_PlayerController::getBestActionStr() const { return "You should " + actionToString(bestAction); }
+std::string ZT_PlayerController::getBestActionStr() const {
+  return "You should " + actionToString(bestAction);
+}
 
 std::string ZT_PlayerController::errorListWord(int action) {
   switch (action) {
@@ -86,8 +88,8 @@ void ZT_PlayerController::PlayerActed(int action) {
   }
   if (action != bestAction) {
     const std::string trueCount = bs ? " " : errorListTrueCount(menu.currentTC);
-    menu.addError(HandString + "     " + errorListWord(bestAction) + "     " + errorListWord(action) + "      " +
-                  trueCount + "   " + (playerShouldDeviate ? "Index" : ""));
+    menu.addError(HandString + "     " + errorListWord(bestAction) + "     " + errorListWord(action) +
+                  "      " + trueCount + "   " + (playerShouldDeviate ? "Index" : ""));
     const std::string alert = "Best action was " + actionToString(bestAction);
     if (bs) {
       menu.showErrorAlert(alert, false);
@@ -120,7 +122,8 @@ void ZT_PlayerController::PlayerActedOnInsurance(int result) {
   if (playerShouldInsure && (result == 0 || result == 2)) {
     menu.addError("Insurance    Take       Don't Take     " + trueCount);
     // Taking insurance is the index play, so "Only Indexes" still shows this one.
-    if (menu.errorAlertOption == 2 || menu.errorAlertOption == 1) menu.showErrorAlert("Should have insured", true);
+    if (menu.errorAlertOption == 2 || menu.errorAlertOption == 1)
+      menu.showErrorAlert("Should have insured", true);
   } else if (!playerShouldInsure && (result == 1 || result == 2)) {
     menu.addError("Insurance Don't Take      Take         " + trueCount);
     if (menu.errorAlertOption == 2) menu.showErrorAlert("Shouldn't have insured", false);
