@@ -33,7 +33,8 @@ class Practice : public RoundFixture {
   /// Seat 2 holds `hand` against the dealer's `up` card.
   void deal(const std::string& hand, char up) {
     player().Pos2MainHand.clear();
-    for (std::size_t i = 0; i < hand.size(); ++i) player().Pos2MainHand.push_back(card(hand[i], static_cast<int>(i)));
+    for (std::size_t i = 0; i < hand.size(); ++i)
+      player().Pos2MainHand.push_back(card(hand[i], static_cast<int>(i)));
     player().DealerHand = {card('2', 3), card(up, 2)};
     player().Pos2SplitAces = false;
   }
@@ -61,13 +62,13 @@ TEST_F(Practice, TheTrueCountByItsRoundingsAndItsDisplay) {
     float decks, trueCount;
     const char *rcText, *drText, *tcText;
   } cases[] = {
-      {234, 0, 0, 9, 4, 2, "+9", "4", "+2"},          {234, 1, 0, 9, 4.5f, 2, "+9", "4.5", "+2"},
-      {234, 2, 1, 9, 4.5f, 2, "+9", "4.5", "+2"},     {26, 0, 0, 3, 1, 3, "+3", "1", "+3"},
-      {20, 1, 0, 1, 0.5f, 2, "+1", "0.5", "+2"},      {20, 2, 0, -1, 0.5f, -2, "-1", "0.5", "-2"},
-      {104, 0, 0, 7, 2, 3, "+7", "2", "+3"},          {104, 0, 1, 7, 2, 4, "+7", "2", "+4"},
-      {104, 0, 0, 5, 2, 2, "+5", "2", "+2"},          {104, 0, 1, 5, 2, 2, "+5", "2", "+2"},
-      {260, 0, 0, -1, 5, -1, "-1", "5", "-1"},        {260, 0, 1, -1, 5, 0, "-1", "5", "0"},
-      {3, 2, 1, 0, 0.25f, 0, "0", "0.25", "0"},       {260, 0, 7, 3, 5, 0.6f, "+3", "5", "+0.6"},
+      {234, 0, 0, 9, 4, 2, "+9", "4", "+2"},      {234, 1, 0, 9, 4.5f, 2, "+9", "4.5", "+2"},
+      {234, 2, 1, 9, 4.5f, 2, "+9", "4.5", "+2"}, {26, 0, 0, 3, 1, 3, "+3", "1", "+3"},
+      {20, 1, 0, 1, 0.5f, 2, "+1", "0.5", "+2"},  {20, 2, 0, -1, 0.5f, -2, "-1", "0.5", "-2"},
+      {104, 0, 0, 7, 2, 3, "+7", "2", "+3"},      {104, 0, 1, 7, 2, 4, "+7", "2", "+4"},
+      {104, 0, 0, 5, 2, 2, "+5", "2", "+2"},      {104, 0, 1, 5, 2, 2, "+5", "2", "+2"},
+      {260, 0, 0, -1, 5, -1, "-1", "5", "-1"},    {260, 0, 1, -1, 5, 0, "-1", "5", "0"},
+      {3, 2, 1, 0, 0.25f, 0, "0", "0.25", "0"},   {260, 0, 7, 3, 5, 0.6f, "+3", "5", "+0.6"},
   };
   openQuietPractice(PlayModeCCTraining);
   for (const auto& c : cases) {
@@ -102,9 +103,9 @@ TEST_F(Practice, TheRampSuggestsABetByTheTrueCount) {
     float tc;
     int bucket;
     const char* text;
-  } cases[] = {{-3, 0, "Sit Out"},        {-1, 0, "Sit Out"},        {-0.5f, 1, "Bet: 1 x $5"},
-               {0, 1, "Bet: 1 x $5"},     {2, 3, "Bet: 1 x $10"},    {2.9f, 3, "Bet: 1 x $10"},
-               {5, 6, "Bet: 2 x $40"},    {6, 7, "Bet: 3 x $40"},    {14, 7, "Bet: 3 x $40"}};
+  } cases[] = {{-3, 0, "Sit Out"},     {-1, 0, "Sit Out"},     {-0.5f, 1, "Bet: 1 x $5"},
+               {0, 1, "Bet: 1 x $5"},  {2, 3, "Bet: 1 x $10"}, {2.9f, 3, "Bet: 1 x $10"},
+               {5, 6, "Bet: 2 x $40"}, {6, 7, "Bet: 3 x $40"}, {14, 7, "Bet: 3 x $40"}};
   menu().BettingUnit = 10;
   for (const auto& c : cases) {
     menu().currentTC = c.tc;
@@ -183,14 +184,16 @@ TEST_F(Practice, EveryDecisionIsJudgedAndAMistakeWritesItsLine) {
     bool indexMark;
   } cases[] = {
       {"T9", '6', false, 0, 0, ActionStand, "", "", false},
-      {"56", '6', false, 0, 0, ActionStand, " 11v6       Double        Stand         0     ", "Best action was Double", false},
-      {"88", 'T', false, 0, -2, ActionHit, "8,8vT       Split          Hit         -2    ", "Best action was Split", false},
-      {"T6", '9', true, 0, 1, ActionStand, " 16v9     Surrender       Stand        +1    ", "Best action was Surrender",
-       false},
-      {"T6", 'T', false, 1, 4, ActionHit, " 16vT       Stand          Hit         +4    Index", "Best action was Stand",
-       true},
-      {"A7", '3', false, 0, 12, ActionStand, "S18v3       Double        Stand        +12   ", "Best action was Double",
-       false},
+      {"56", '6', false, 0, 0, ActionStand, " 11v6       Double        Stand         0     ",
+       "Best action was Double", false},
+      {"88", 'T', false, 0, -2, ActionHit, "8,8vT       Split          Hit         -2    ",
+       "Best action was Split", false},
+      {"T6", '9', true, 0, 1, ActionStand, " 16v9     Surrender       Stand        +1    ",
+       "Best action was Surrender", false},
+      {"T6", 'T', false, 1, 4, ActionHit, " 16vT       Stand          Hit         +4    Index",
+       "Best action was Stand", true},
+      {"A7", '3', false, 0, 12, ActionStand, "S18v3       Double        Stand        +12   ",
+       "Best action was Double", false},
   };
   std::vector<std::string> expected;
   for (const auto& c : cases) {
@@ -224,8 +227,8 @@ TEST_F(Practice, EveryDecisionIsJudgedAndAMistakeWritesItsLine) {
 }
 
 TEST_F(Practice, TheTrueCountColumnAndTheNumberingKeepTheirWidths) {
-  const std::pair<float, const char*> columns[] = {{0, " 0  "},   {-0.0f, " 0  "}, {3, "+3 "},  {10, "+10"},
-                                                   {-1, "-1 "},   {-12, "-12"},   {9.5f, "+9.5 "}};
+  const std::pair<float, const char*> columns[] = {{0, " 0  "}, {-0.0f, " 0  "}, {3, "+3 "},     {10, "+10"},
+                                                   {-1, "-1 "}, {-12, "-12"},    {9.5f, "+9.5 "}};
   for (const auto& [tc, text] : columns) EXPECT_EQ(ZT_PlayerController::errorListTrueCount(tc), text) << tc;
   openQuietPractice(PlayModeCCTraining);
   for (int i = 0; i < 100; ++i) menu().addError("x");
@@ -279,12 +282,10 @@ TEST_F(Practice, BasicStrategyScoresStreaksAndDecisionTime) {
     const char* correct;
     const char* percent;
     int streak, best;
-  } steps[] = {{"T9", '6', ActionStand, "1 of 1", "100%", 1, 2},
-               {"T6", 'T', ActionHit, "2 of 2", "100%", 2, 2},
-               {"56", '6', ActionDouble, "3 of 3", "100%", 3, 3},
-               {"T2", '2', ActionStand, "3 of 4", "75%", 0, 3},
-               {"A7", '9', ActionHit, "4 of 5", "80%", 1, 3},
-               {"99", '7', ActionSplit, "4 of 6", "66.67%", 0, 3}};
+  } steps[] = {
+      {"T9", '6', ActionStand, "1 of 1", "100%", 1, 2},  {"T6", 'T', ActionHit, "2 of 2", "100%", 2, 2},
+      {"56", '6', ActionDouble, "3 of 3", "100%", 3, 3}, {"T2", '2', ActionStand, "3 of 4", "75%", 0, 3},
+      {"A7", '9', ActionHit, "4 of 5", "80%", 1, 3},     {"99", '7', ActionSplit, "4 of 6", "66.67%", 0, 3}};
   for (const auto& s : steps) {
     SCOPED_TRACE(std::string(s.hand) + " v " + s.up);
     player().decisionTimer->reset();
@@ -300,8 +301,10 @@ TEST_F(Practice, BasicStrategyScoresStreaksAndDecisionTime) {
   EXPECT_FALSE(shown(menu().errorIndexPlayAlertBox));
   std::vector<std::string> lines = errorLines();
   lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before.size()));
-  EXPECT_EQ(lines, (std::vector<std::string>{std::to_string(before.size() + 1) + ".    12v2        Hit          Stand            ",
-                                             std::to_string(before.size() + 2) + ".   9,9v7       Stand         Split            "}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                std::to_string(before.size() + 1) + ".    12v2        Hit          Stand            ",
+                std::to_string(before.size() + 2) + ".   9,9v7       Stand         Split            "}));
   EXPECT_EQ(player().totalDecisions, 6);
   const float average = player().totalDecisionTime / 6;
   EXPECT_EQ(player().avgDecisionTime, roundHalfEven(average, 2));

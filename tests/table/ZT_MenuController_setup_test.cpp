@@ -122,8 +122,8 @@ TEST_F(PracticeSetup, BankrollAndUnitStopAtTheirEndsAndBackDropsWhatChanged) {
   press("TabelCondNextBtnPress");
   EXPECT_EQ(menu().StartingBankroll, 1000);
   EXPECT_EQ(menu().BettingUnit, 10);
-  for (const auto* b : {&menu().BankrollLeftBtn, &menu().BankrollRightBtn, &menu().BetUnitLeftBtn,
-                        &menu().BetUnitRightBtn})
+  for (const auto* b :
+       {&menu().BankrollLeftBtn, &menu().BankrollRightBtn, &menu().BetUnitLeftBtn, &menu().BetUnitRightBtn})
     EXPECT_TRUE(canPress(*b));
 }
 
@@ -239,7 +239,8 @@ TEST_F(PracticeSetup, BackLeavesForTheTrainingMenuPageOfThePracticeAndResetStart
     openTable(mode);
     press("TableCondBackBtnPress");
     until([this] { return engine->sceneManager.activeBuildIndex() == 1; }, "the training menu");
-    EXPECT_EQ(AppController::app->trainingMenuToDisplay, mode == PlayModeCCTraining ? "cardcounting" : "basicstrategy");
+    EXPECT_EQ(AppController::app->trainingMenuToDisplay,
+              mode == PlayModeCCTraining ? "cardcounting" : "basicstrategy");
   }
   openPractice(PlayModeCCTraining);
   menu().numErrors = 4;
