@@ -379,6 +379,8 @@ class ZT_MenuController : public engine::Component {
   void findPracticeObjects();
   /// Marks the rules page's buttons from the table's rules.
   void markTableConditions();
+  /// An options panel gives way to the strategy-chart viewer, which returns to it when closed.
+  void openStrategyChartFrom(const engine::Ref<engine::Object>& panel);
   /// The index viewer's buttons can be pressed only while an index set is chosen.
   void indexViewersPressable();
   /// The video's listeners, bound to this controller while its object lives.

@@ -63,6 +63,13 @@ void ZT_MenuController::StrategyChartBtnPress() {
   SetupStrategyChart();
 }
 
+void ZT_MenuController::openStrategyChartFrom(const engine::Ref<engine::Object>& panel) {
+  panel->setActive(false);
+  StrategyChartDisplay->setActive(true);
+  BSChartCloseBackToOptions = true;
+  SetupStrategyChart();
+}
+
 void ZT_MenuController::StrategyChartBtnPress(int num) {
   play("switch");
   if (num >= 0 && num <= 2)

@@ -200,10 +200,7 @@ void ZT_MenuController::CCTrainingOptionsBtnPress(int num) {
       stepOption(chart, num == 13 ? -1 : 1);
       break;
     case 15:
-      CCTrainingOptionsDisplay->setActive(false);
-      StrategyChartDisplay->setActive(true);
-      BSChartCloseBackToOptions = true;
-      SetupStrategyChart();
+      openStrategyChartFrom(CCTrainingOptionsDisplay);
       break;
     case 16:
       CCTrainingOptionsDisplay->setActive(false);
@@ -250,10 +247,7 @@ void ZT_MenuController::BSTrainingOptionsBtnPress(int num) {
       BSChartOption += num == 2 ? -1 : 1;
       break;
     case 4:
-      BSTrainingOptionsDisplay->setActive(false);
-      StrategyChartDisplay->setActive(true);
-      BSChartCloseBackToOptions = true;
-      SetupStrategyChart();
+      openStrategyChartFrom(BSTrainingOptionsDisplay);
       return;
     default:
       return;
