@@ -58,6 +58,7 @@ std::uint64_t fingerprintOf(const PictureSpec& spec) {
     f.add(s.text.data(), s.text.size());
     f.add(static_cast<int>(s.font));
     f.add(s.align);
+    f.add(s.turned ? 1 : 0);
   }
   return f.value();
 }
