@@ -146,15 +146,17 @@ Color greyed(Color c) {
 
 // A rounded button with its label, at twice its size on the table; the not pressable look is the
 // face greyed, which the engine dims further.
-PictureSpec labelButton(const std::string& label, Color face, bool on, int width = 260, int height = 130) {
+PictureSpec labelButton(const std::string& label, Color face, bool on, int width = 270, int height = 130) {
   const float w = 2.0f * static_cast<float>(width), h = 2.0f * static_cast<float>(height);
   PictureSpec p{2 * width, 2 * height, {}};
   const Color base = on ? face : greyed(face);
   p.roundedRect(0, 10, w, h - 10, 48, shade(base, 0.55f));
   p.roundedRect(0, 0, w, h - 14, 48, base);
   p.verticalGradient(14, 10, w - 28, h * 0.4f, {1, 1, 1, 0.25f}, {1, 1, 1, 0});
-  const float size = label.size() > 6 ? 68.0f : 88.0f;
-  p.text(label, w / 2, (h - 14) / 2, size, {1, 1, 1, 1}, Font::SansBold);
+  // Long labels in the narrow face, so that every label is as tall.
+  const bool longLabel = label.size() > 6;
+  p.text(label, w / 2, (h - 14) / 2, longLabel ? 72.0f : 88.0f, {1, 1, 1, 1},
+         longLabel ? Font::SansCondensedBold : Font::SansBold);
   return p;
 }
 

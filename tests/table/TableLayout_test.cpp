@@ -156,6 +156,7 @@ Pose poseOf(const Object& o) { return {o.position(), o.lossyScale(), o.rotation(
 class LayoutWatch : public engine::Component {
  public:
   std::vector<std::string> faults;
+  /// The last state reached, to tell where a fault was seen.
   std::string state = "the table opens";
 
   [[nodiscard]] int stepOrder() const override { return 1000; }
@@ -302,6 +303,12 @@ class TableLayout : public RoundFixture {
     for (const Object* o : named("Notifications")->children()) n += o->alive() && o->activeSelf() ? 1 : 0;
     return n;
   }
+  /// A tap on the acting seat's hands, which hits after the gesture's notice.
+  void tapOnHand() {
+    const engine::Vec3 box = engine::find("Pos" + std::to_string(main().PosActing) + "TouchBox")->position();
+    run->frameWith([&](engine::Input& in) { in.pointerDown({box.x, box.y}); });
+    run->frameWith([&](engine::Input& in) { in.pointerUp({box.x, box.y}); });
+  }
   void hits(int n) {
     for (int i = 0; i < n; ++i) press("HitBtnPress");
   }
@@ -310,6 +317,28 @@ class TableLayout : public RoundFixture {
   std::unique_ptr<engine::sdl::Backend> backend;
   LayoutWatch* watch = nullptr;
 };
+
+// What a phone held sideways must show large enough: the reference screen is about 390 points
+// tall there, so 130 units are about 35 points.
+TEST_F(TableLayout, CardsButtonsAndLabelsAreLargeEnoughForAPhone) {
+  open();
+  const engine::Object* card = engine::world().findTemplate("cardTemplate");
+  ASSERT_NE(card, nullptr);
+  EXPECT_GE(card->size.y, 0.18f * 1440) << "a card is at least 18 % of the screen's height";
+  for (const char* button : {"chip5Btn", "chip500Btn", "clearBetBtn", "placeBetBtn", "hitBtn", "surrenderBtn",
+                             "Pos1InsuranceYesBtn", "Pos3InsuranceNoBtn", "addBotBtn"}) {
+    const engine::Object* b = engine::world().findAny(button);
+    ASSERT_NE(b, nullptr) << button;
+    EXPECT_GE(std::min(b->size.x, b->size.y), 130.0f) << button;
+  }
+  for (const char* label :
+       {"HT_Pos2MainTxt", "HT_Pos1H3Txt", "HT_DealerTxt", "Pos3BetTotalTxt", "Pos2H4BetTotalTxt",
+        "Pos1InsuranceTotalTxt", "DiscardAmntTxt", "ShoeSizeTxt", "BankrollAmount"}) {
+    const engine::Object* o = engine::world().findAny(label);
+    ASSERT_NE(o, nullptr) << label;
+    EXPECT_GE(o->get<engine::Text>()->fontSize, 40.0f) << label;
+  }
+}
 
 TEST_F(TableLayout, BettingOnThreeSeats) {
   open();
@@ -367,12 +396,10 @@ TEST_P(SplitSeat, FourSplitHandsOfFiveCardsBesideFiveCardHands) {
   for (int seat = 1; seat <= 3; ++seat) shoeOrder += second(seat);
   shoeOrder += "7";  // the dealer's up card
   for (int seat = 1; seat <= 3; ++seat)
-    shoeOrder += seat == splitter ? "882"
-                                    "223"
-                                    "2223"
-                                    "2223"
-                                    "2223"
-                                  : "423";
+    // The splitter: an eight to split twice more and a two for hand 4, that hand's three hits,
+    // then a second card and three hits for hands 3, 2 and 1. The others: three hits.
+    shoeOrder += seat == splitter ? "882223222322232223" : "423";
+  AppController::app->useGestures = true;
   open();
   stackShoe(cards(shoeOrder));
   for (int seat : {1, 2, 3}) bet(seat, {25});
@@ -390,7 +417,16 @@ TEST_P(SplitSeat, FourSplitHandsOfFiveCardsBesideFiveCardHands) {
     for (int hand = 4; hand >= 1; --hand) {
       untilDecision();
       watch->state = "seat " + s + " plays split hand " + std::to_string(hand);
-      hits(3);
+      if (hand == 1) {  // the first hit by a tap, so its notice shows beside four hands
+        const int cards = player().getSize(splitter, 1);
+        tapOnHand();
+        until([] { return named("gestureNotifcationBox") != nullptr; }, "the gesture's notice");
+        checkState("seat" + s + "_split_gesture", {"gestureNotifcationBox", "Pos" + s + "_Hand3"});
+        until([&] { return player().getSize(splitter, 1) == cards + 1; }, "the tap's card");
+        hits(2);
+      } else {
+        hits(3);
+      }
       if (hand == 1) {
         untilDecision();
         checkState("seat" + s + "_split_hand_acting",
@@ -427,15 +463,9 @@ INSTANTIATE_TEST_SUITE_P(TableLayout, SplitSeat, ::testing::Values(1, 2, 3),
 TEST_F(TableLayout, EveryMarkBesideItsHandAndTheDealerWithSixCards) {
   open();
   // Seat 1 a natural, seat 2 hits 16 to a bust, seat 3 stands on 15; the dealer holds 2, 2 and
-  // draws 2, 3, 4, T: six cards and a bust, so seat 3 wins.
-  stackShoe(
-      cards("AT72"
-            "K682"
-            "T"
-            "2"
-            "3"
-            "4"
-            "T"));
+  // draws 2, 3, 4, T: six cards and a bust, so seat 3 wins. Dealt A T 7 and the hole card, K 6 8
+  // and the up card, then seat 2's hit and the dealer's draws.
+  stackShoe(cards("AT72K682T234T"));
   for (int seat : {1, 2, 3}) bet(seat, {25});
   deal();
   until([] { return named("Pos1BJArt") != nullptr; }, "seat 1's natural");
@@ -449,18 +479,16 @@ TEST_F(TableLayout, EveryMarkBesideItsHandAndTheDealerWithSixCards) {
   until([] { return named("DealerBustArt") != nullptr; }, "the dealer busts");
   EXPECT_EQ(player().getSize(0, 0), 6);
   checkState("dealer_six_cards_bust", {"DealerBustArt", "DealerHand", "HT_Dealer", "Pos3_MainHand"});
-  until([this] { return marks() == 2; }, "seat 3's result");
+  until([] { return marks() == 2; }, "seat 3's result");
   checkState("mark_win", {"DealerBustArt", "Pos3_MainHand"});
   untilNextBetting();
 
   // The dealer's ten up and ace in the hole: seat 1's 20 loses, seat 3's natural pushes.
-  stackShoe(
-      cards("T9AA"
-            "KTKT"));
+  stackShoe(cards("T9AAKTKT"));
   deal();  // the same bets again
   until([] { return named("DealerBJArt") != nullptr; }, "the dealer's natural");
   checkState("dealer_blackjack", {"DealerBJArt", "HT_Dealer", "Pos1_MainHand"});
-  until([this] { return named("DealerBJArt") && marks() == 2; }, "seat 1 loses");
+  until([] { return named("DealerBJArt") && marks() == 2; }, "seat 1 loses");
   checkState("mark_lose", {"DealerBJArt", "Pos1_MainHand"});
   until(
       [this] {
