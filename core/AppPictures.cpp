@@ -298,7 +298,7 @@ void registerAppPictures(engine::PictureLibrary& library) {
     library.add(std::string("chip_") + c.value, stackedChip(c.body, c.spots, c.ink, c.value, c.stackSize));
     library.add(std::string("chip_face_") + c.value, chip(c.body, c.spots, c.ink, c.value, c.faceSize));
   }
-  // The half chip is smaller than the others on the same square.
+  // The half chip is smaller than the others in a picture of the same size.
   library.add("chip_half", stackedChip({0.95f, 0.95f, 0.93f, 1}, {0.20f, 0.42f, 0.78f, 1},
                                        {0.15f, 0.15f, 0.18f, 1}, "\u00bd", 36, 78));
 

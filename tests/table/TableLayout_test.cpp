@@ -12,8 +12,8 @@
 // - kMayOverlap lists the pairs of groups that may overlap. Objects found by one tag form one group
 //   (the cards of a hand, the chips of a stake), each named object is a group of its own, and a
 //   pair names two groups (a group may be written as its kind, "card", to mean any of that kind).
-// - Each state lists the groups that must be on screen when it is checked, so that a check never
-//   passes because the thing it looks at is missing.
+// - Each state lists the groups or objects that must be on screen when it is checked, so that a
+//   check never passes because the thing it looks at is missing.
 //
 // To add an element (a bot's speech box, a count display, a panel): add a line to kElements with
 // its kind and its names or tags; if it may lie over another group by design, add the pair to
@@ -186,7 +186,8 @@ class LayoutWatch : public engine::Component {
       if (const ElementKind* k = kindOf(Find::ByName, o->name()); k && named.insert(o->name()).second)
         add(o, k->kind, o->name());
       if (const ElementKind* k = kindOf(Find::ChildrenOf, o->name()))
-        for (const Object* child : o->children()) add(child, k->kind, child->name());
+        for (const Object* child : o->children())  // each a group of its own, even two of one name
+          add(child, k->kind, child->name() + "#" + std::to_string(child->serial()));
     }
     if (frameStep) poses_ = std::move(seen);
     return out;
@@ -250,10 +251,10 @@ class TableLayout : public RoundFixture {
     watch = named("Canvas")->add<LayoutWatch>();
   }
 
-  /// The groups on screen now, each once.
+  /// The groups, and the names of the objects, on screen now.
   [[nodiscard]] std::set<std::string> shownGroups() {
     std::set<std::string> out;
-    for (const Element& e : watch->elements()) out.insert(e.group);
+    for (const Element& e : watch->elements()) out.insert({e.group, e.name});
     return out;
   }
 
@@ -271,6 +272,7 @@ class TableLayout : public RoundFixture {
     for (const auto& o : backend->textOverflows())
       ADD_FAILURE() << name << ": the text '" << o.text << "' of " << o.object << " needs " << o.width
                     << " x " << o.height << " in a box of " << o.boxWidth << " x " << o.boxHeight;
+    EXPECT_FALSE(logs.contains("No picture named")) << name << ": every picture the table shows exists";
     engine::sdl::RasterImage shot = engine::sdl::readPng(file);
     EXPECT_EQ(shot.width, 2560) << name;
     EXPECT_EQ(shot.height, 1440) << name;
