@@ -1,5 +1,6 @@
 #include "table/TablePictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -160,15 +161,19 @@ PictureSpec labelButton(const std::string& label, Color face, bool on, int width
   return p;
 }
 
-// A result mark beside a hand, at twice its size on the table.
-PictureSpec badge(const std::string& label, Color face, int width) {
-  const float w = 2.0f * static_cast<float>(width);
-  PictureSpec p{2 * width, 140, {}};
-  p.roundedRect(0, 8, w, 132, 60, shade(face, 0.5f));
-  p.roundedRect(0, 0, w, 128, 60, face);
-  p.roundedRect(8, 8, w - 16, 112, 52, {1, 1, 1, 0.12f});
-  p.roundedRect(12, 12, w - 24, 104, 48, face);
-  p.text(label, w / 2, 64, 88, {1, 1, 1, 1}, Font::SansBold);
+// A result mark beside a hand, at twice its size on the table (70 units high there).
+PictureSpec badge(const std::string& label, Color face, int width, int height = 70) {
+  const float w = 2.0f * static_cast<float>(width), h = 2.0f * static_cast<float>(height);
+  PictureSpec p{2 * width, 2 * height, {}};
+  const float r = h * 0.43f;
+  p.roundedRect(0, 8, w, h - 8, r, shade(face, 0.5f));
+  p.roundedRect(0, 0, w, h - 12, r, face);
+  p.roundedRect(8, 8, w - 16, h - 28, r - 8, {1, 1, 1, 0.12f});
+  p.roundedRect(12, 12, w - 24, h - 36, r - 12, face);
+  // As tall as the face allows, and narrow enough to leave room at both ends (capitals of this
+  // face are about 0.72 of the size wide).
+  const float size = std::min(h * 0.63f, w * 0.8f / (0.72f * static_cast<float>(label.size())));
+  p.text(label, w / 2, (h - 12) / 2, size, {1, 1, 1, 1}, Font::SansBold);
   return p;
 }
 
@@ -246,6 +251,9 @@ void registerTablePictures(engine::PictureLibrary& library) {
   library.add("badge_push", badge("PUSH", {0.3f, 0.4f, 0.6f, 1}, 180));
   library.add("badge_bust", badge("BUST", {0.8f, 0.1f, 0.1f, 1}, 180));
   library.add("badge_blackjack", badge("BLACKJACK", {0.8f, 0.55f, 0.08f, 1}, 330));
+  // The drills' right and wrong answers, shown large.
+  library.add("badge_correct", badge("CORRECT", {0.13f, 0.6f, 0.28f, 1}, 320, 100));
+  library.add("badge_wrong", badge("WRONG", {0.7f, 0.12f, 0.12f, 1}, 320, 100));
   library.add("mark_correct", markDisc(true));
   library.add("mark_wrong", markDisc(false));
   library.add("notice", plate(900, 110));
