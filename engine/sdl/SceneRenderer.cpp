@@ -117,11 +117,12 @@ void SceneRenderer::draw(const World& world, const PictureLibrary& library, int 
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SceneRenderer::drawObject(const Object& o, Color tint) {
+void SceneRenderer::drawObject(const Object& o, Color labelTint) {
   if (!o.alive() || !o.activeSelf() || o.isTemplate()) return;
-  if (const Button* button = o.get<Button>(); button && button->enabled())
-    tint = times(tint, button->stateTint());
-  if (const Image* image = o.get<Image>(); image && image->enabled()) drawImage(o, *image, tint);
+  Color own = kWhite;
+  if (const Button* button = o.get<Button>(); button && button->enabled()) own = button->stateTint();
+  const Color tint = times(labelTint, own);
+  if (const Image* image = o.get<Image>(); image && image->enabled()) drawImage(o, *image, own);
   if (const Text* text = o.get<Text>(); text && text->enabled()) drawText(o, *text, tint);
   if (o.children().empty()) return;
   const ScrollView* view = o.get<ScrollView>();

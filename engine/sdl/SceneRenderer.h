@@ -8,8 +8,9 @@
 // scale nearest above the size they are shown at (at most twice their own size), so that
 // filtering never shrinks a texture by more than half and the edges stay smooth.
 //
-// A button's state (engine::Button::stateTint) is multiplied over the colours of its object and
-// of everything below it, so its label dims with its face. A text that does not fit its object's
+// A button's state (engine::Button::stateTint) is multiplied over its own picture and over every
+// text below it, so its label dims with its face; pictures below it (chips lying on a bet spot
+// that is a button) keep their colours. A text that does not fit its object's
 // rectangle is drawn whole and reported: a warning the first time, and in `textOverflows`.
 
 #include <SDL.h>
@@ -60,7 +61,7 @@ class SceneRenderer {
     std::uint64_t checkedInFrame = 0;
     std::map<int, SDL_Texture*> byScale;  // key: power of two of the scale
   };
-  void drawObject(const Object& object, Color tint);
+  void drawObject(const Object& object, Color labelTint);
   void drawImage(const Object& object, const Image& image, Color tint);
   void drawText(const Object& object, const Text& text, Color tint);
   void reportOverflow(const Object& object, const Text& text, const TextRenderer::Rendered& rendered,

@@ -1,7 +1,8 @@
 #pragma once
-// A pressable control. It is drawn by its object's Image and the Images and Texts below it, in
+// A pressable control. It is drawn by its object's Image and the Texts below it (its label), in
 // the colours the code sets, with the button's state laid over them as toolkits do: a button
-// that cannot be pressed is drawn dimmed, and one held down under the pointer darker still.
+// that cannot be pressed is drawn dimmed, and one held down under the pointer darker. Pictures
+// on objects below it are not part of its look and keep their colours.
 // Both are multiplied over the set colours, so a button the code greys keeps its grey and dims
 // further. A button whose colours already say its state (the options that `buttonSwitch` styles:
 // the chosen one white and not pressable) turns the dimming off and only darkens while held.

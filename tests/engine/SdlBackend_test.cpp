@@ -178,6 +178,7 @@ const char* kButtons = R"(<scene name="Buttons" width="2560" height="1440">
     </object>
     <object name="Dead" x="0" y="0" w="300" h="200"><image picture="" color="0.6,0.6,0.6,1"/><button interactable="false"/>
       <object name="DeadLabel" y="60" w="300" h="60"><text size="40" color="1,1,1,1">OFF</text></object>
+      <object name="LyingOnIt" y="-60" w="100" h="40"><image picture="" color="0,1,0,1"/></object>
     </object>
     <object name="Chosen" x="600" y="0" w="300" h="200"><image picture=""/><button interactable="false"/></object>
   </object>
@@ -194,6 +195,7 @@ TEST_F(SdlBackendTest, ButtonsShowWhetherTheyCanBePressedAndWhetherTheyAreHeld) 
   EXPECT_EQ(live, 0x99u) << "a pressable button keeps the colour the code set";
   EXPECT_LT(dead, live * 3 / 4) << "one that cannot be pressed is dimmed";
   EXPECT_LT(red(colourAt(idle, 1280, 780)), 0xffu * 3 / 4) << "its label dims with it";
+  EXPECT_EQ(colourAt(idle, 1280, 660), 0x00ff00u) << "a picture lying on it is not part of its look";
   EXPECT_EQ(red(colourAt(idle, 1880, 700)), 0xffu) << "a chosen option keeps its own colours";
 
   run->frameWith([](engine::Input& in) { in.pointerDown({680, 700}); });
