@@ -6,6 +6,8 @@
 void buttonSwitch(engine::Button& button, bool selected) {
   const engine::Color colour = selected ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
   button.interactable = !selected;
+  // The colours say which option is chosen; the engine's dimming would darken the chosen one.
+  button.dimWhenNotPressable = false;
   if (auto* image = button.object().get<engine::Image>()) image->color = colour;
   if (auto* label = button.object().getInChildren<engine::Text>()) label->color = colour;
 }

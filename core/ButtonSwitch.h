@@ -1,6 +1,8 @@
 #pragma once
 // The look of an option button in every scene with options: the chosen option cannot be pressed
-// and it and its label are drawn white; the others can be pressed and are drawn grey.
+// and it and its label are drawn white; the others can be pressed and are drawn grey. The
+// colours say which is chosen, so the chosen option is not dimmed as other buttons that cannot be
+// pressed are (engine::Button::dimWhenNotPressable).
 
 #include "engine/Ref.h"
 #include "engine/ui/Button.h"

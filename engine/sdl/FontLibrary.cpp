@@ -22,6 +22,8 @@ const char* fileName(Font face) {
       return "DejaVuSerif.ttf";
     case Font::SerifBold:
       return "DejaVuSerif-Bold.ttf";
+    case Font::SansCondensedBold:
+      return "DejaVuSansCondensed-Bold.ttf";
   }
   return "DejaVuSans.ttf";
 }

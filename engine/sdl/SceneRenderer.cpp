@@ -8,6 +8,7 @@
 #include "engine/Object.h"
 #include "engine/Picture.h"
 #include "engine/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kPicturePadding = 1;
 
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 void tint(SDL_Texture* texture, Color c) {
   SDL_SetTextureColorMod(texture, byte(c.r), byte(c.g), byte(c.b));
@@ -55,6 +58,7 @@ std::uint64_t fingerprintOf(const PictureSpec& spec) {
     f.add(s.text.data(), s.text.size());
     f.add(static_cast<int>(s.font));
     f.add(s.align);
+    f.add(s.turned ? 1 : 0);
   }
   return f.value();
 }
@@ -106,16 +110,20 @@ void SceneRenderer::draw(const World& world, const PictureLibrary& library, int 
   library_ = &library;
   height_ = height;
   clips_.clear();
+  overflows_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   (void)width;
-  for (Object* root : world.roots()) drawObject(*root);
+  for (Object* root : world.roots()) drawObject(*root, kWhite);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SceneRenderer::drawObject(const Object& o) {
+void SceneRenderer::drawObject(const Object& o, Color labelTint) {
   if (!o.alive() || !o.activeSelf() || o.isTemplate()) return;
-  if (const Image* image = o.get<Image>(); image && image->enabled()) drawImage(o, *image);
-  if (const Text* text = o.get<Text>(); text && text->enabled()) drawText(o, *text);
+  Color own = kWhite;
+  if (const Button* button = o.get<Button>(); button && button->enabled()) own = button->stateTint();
+  const Color tint = times(labelTint, own);
+  if (const Image* image = o.get<Image>(); image && image->enabled()) drawImage(o, *image, own);
+  if (const Text* text = o.get<Text>(); text && text->enabled()) drawText(o, *text, tint);
   if (o.children().empty()) return;
   const ScrollView* view = o.get<ScrollView>();
   if ((view && view->enabled()) || o.clipsChildren) {
@@ -129,19 +137,19 @@ void SceneRenderer::drawObject(const Object& o) {
     if (clip.w <= 0 || clip.h <= 0) return;
     clips_.push_back(clip);
     SDL_RenderSetClipRect(renderer_, &clip);
-    for (const Object* child : o.children()) drawObject(*child);
+    for (const Object* child : o.children()) drawObject(*child, tint);
     clips_.pop_back();
     SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
     return;
   }
-  for (const Object* child : o.children()) drawObject(*child);
+  for (const Object* child : o.children()) drawObject(*child, tint);
 }
 
-void SceneRenderer::drawImage(const Object& o, const Image& image) {
+void SceneRenderer::drawImage(const Object& o, const Image& image, Color stateTint) {
   const Vec3 s = o.lossyScale();
   float w = std::fabs(o.size.x * s.x), h = std::fabs(o.size.y * s.y);
   if (!(w > 0 && h > 0) || !(image.color.a > 0)) return;
-  Color color = image.color;
+  Color color = times(image.color, stateTint);
   SDL_Texture* texture = white_;
   if (!image.picture.empty()) {
     const PictureSpec* spec = library_->get(image.picture);
@@ -175,7 +183,7 @@ void SceneRenderer::drawImage(const Object& o, const Image& image) {
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -o.rotation().degrees, nullptr, flipOf(s));
 }
 
-void SceneRenderer::drawText(const Object& o, const Text& text) {
+void SceneRenderer::drawText(const Object& o, const Text& text, Color stateTint) {
   if (text.text.empty() || !(text.color.a > 0)) return;
   const Vec3 s = o.lossyScale();
   const int size = static_cast<int>(std::lround(text.fontSize * std::fabs(s.y)));
@@ -188,17 +196,11 @@ void SceneRenderer::drawText(const Object& o, const Text& text) {
   request.wrapWidth = boxW > 0 ? static_cast<int>(std::lround(boxW)) : 0;
   request.fitHeight = text.bestFit && boxH > 0 ? static_cast<int>(std::lround(boxH)) : 0;
   request.align = text.align == HAlign::Left ? -1 : text.align == HAlign::Right ? 1 : 0;
+  request.boxHeight = boxH > 0 ? static_cast<int>(std::lround(boxH)) : 0;
   const TextRenderer::Rendered* r = texts_.render(request);
   if (!r) return;
+  if (r->overflows) reportOverflow(o, text, *r, request);
   const float bw = static_cast<float>(r->width), bh = static_cast<float>(r->height);
-  // A label larger than its box spills over whatever lies beside it; say so once per text.
-  if (!text.bestFit && boxW > 0 && boxH > 0 && (bw > boxW + 1 || bh > boxH + 1)) {
-    const std::string where = (o.parent() ? o.parent()->name() + "/" : std::string()) + o.name();
-    if (reportedOverflow_.insert(where + '\n' + text.text).second)
-      log::warning("The text of '" + where + "' does not fit its box: " + std::to_string(r->width) + " x " +
-                   std::to_string(r->height) + " pixels in " + std::to_string(std::lround(boxW)) + " x " +
-                   std::to_string(std::lround(boxH)));
-  }
   // The block's corner relative to the object's centre, y down, before any mirroring.
   float left = text.align == HAlign::Left ? -boxW / 2 : text.align == HAlign::Right ? boxW / 2 - bw : -bw / 2;
   float top = text.valign == VAlign::Top      ? -boxH / 2
@@ -209,8 +211,21 @@ void SceneRenderer::drawText(const Object& o, const Text& text) {
   const Vec3 p = o.position();
   const SDL_FRect dst{p.x + left, static_cast<float>(height_) - p.y + top, bw, bh};
   const SDL_FPoint pivot{-left, -top};
-  tint(r->texture, text.color);
+  tint(r->texture, times(text.color, stateTint));
   SDL_RenderCopyExF(renderer_, r->texture, nullptr, &dst, -o.rotation().degrees, &pivot, flipOf(s));
+}
+
+void SceneRenderer::reportOverflow(const Object& o, const Text& text, const TextRenderer::Rendered& r,
+                                   const TextRenderer::Request& request) {
+  TextOverflow overflow{o.name(), text.text, r.width, r.height, request.wrapWidth, request.boxHeight};
+  const std::string key = overflow.object + '\x1f' + overflow.text;
+  if (reportedOverflows_.insert(key).second) {
+    const std::string where = (o.parent() ? o.parent()->name() + "/" : std::string()) + o.name();
+    log::warning("The text of '" + where + "' does not fit its box: " + std::to_string(r.width) + " x " +
+                 std::to_string(r.height) + " pixels in " + std::to_string(request.wrapWidth) + " x " +
+                 std::to_string(request.boxHeight));
+  }
+  overflows_.push_back(std::move(overflow));
 }
 
 SDL_Texture* SceneRenderer::pictureTexture(const std::string& name, float w, float h) {

@@ -7,6 +7,11 @@
 // Pictures are painted from their shape lists the first time they are drawn, at the power-of-two
 // scale nearest above the size they are shown at (at most twice their own size), so that
 // filtering never shrinks a texture by more than half and the edges stay smooth.
+//
+// A button's state (engine::Button::stateTint) is multiplied over its own picture and over every
+// text below it, so its label dims with its face; pictures below it (chips lying on a bet spot
+// that is a button) keep their colours. A text that does not fit its object's
+// rectangle is drawn whole and reported: a warning the first time, and in `textOverflows`.
 
 #include <SDL.h>
 
@@ -17,7 +22,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/sdl/PictureRasterizer.h"
+#include "engine/sdl/TextOverflow.h"
 #include "engine/sdl/TextRenderer.h"
 
 namespace engine {
@@ -45,15 +52,20 @@ class SceneRenderer {
   /// Textures painted so far, over all pictures and scales (for tests and tuning).
   [[nodiscard]] std::size_t pictureTextureCount() const;
 
+  /// The texts of the last drawing that did not fit their rectangles.
+  [[nodiscard]] const std::vector<TextOverflow>& textOverflows() const { return overflows_; }
+
  private:
   struct Painted {
     std::uint64_t fingerprint = 0;
     std::uint64_t checkedInFrame = 0;
     std::map<int, SDL_Texture*> byScale;  // key: power of two of the scale
   };
-  void drawObject(const Object& object);
-  void drawImage(const Object& object, const Image& image);
-  void drawText(const Object& object, const Text& text);
+  void drawObject(const Object& object, Color labelTint);
+  void drawImage(const Object& object, const Image& image, Color tint);
+  void drawText(const Object& object, const Text& text, Color tint);
+  void reportOverflow(const Object& object, const Text& text, const TextRenderer::Rendered& rendered,
+                      const TextRenderer::Request& request);
   /// The picture's texture for a rectangle of `w` x `h` pixels; null for an unknown name.
   SDL_Texture* pictureTexture(const std::string& name, float w, float h);
 
@@ -63,7 +75,8 @@ class SceneRenderer {
   SDL_Texture* white_ = nullptr;
   std::map<std::string, Painted> painted_;
   std::set<std::string> reportedUnknown_;
-  std::set<std::string> reportedOverflow_;
+  std::vector<TextOverflow> overflows_;
+  std::set<std::string> reportedOverflows_;
   std::vector<SDL_Rect> clips_;
   const PictureLibrary* library_ = nullptr;
   int height_ = 0;

@@ -243,6 +243,10 @@ bool Backend::screenshot(const std::string& pngPath) {
   return saved;
 }
 
+std::vector<TextOverflow> Backend::textOverflows() const {
+  return impl_->scene ? impl_->scene->textOverflows() : std::vector<TextOverflow>{};
+}
+
 void Backend::runLoop() {
   Impl& m = *impl_;
   Engine& engine = m.engine;

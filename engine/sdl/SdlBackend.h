@@ -8,8 +8,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "engine/sdl/TextOverflow.h"
 
 namespace engine::sdl {
 
@@ -37,6 +39,8 @@ class Backend {
   void draw();
   /// Draws the scene and writes it to a PNG file.
   bool screenshot(const std::string& pngPath);
+  /// The texts of the last drawing that did not fit their rectangles (each also logged once).
+  [[nodiscard]] std::vector<TextOverflow> textOverflows() const;
   /// The window's loop: poll, frame, draw, at most 60 frames a second, until quit.
   void runLoop();
 

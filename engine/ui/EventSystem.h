@@ -2,7 +2,7 @@
 // Routes the pointer to the controls: a press goes to the top-most pressable button (or field)
 // under the pointer, and an object marked as a blocker stops presses to whatever lies beneath.
 // A press that moves by the drag threshold or more becomes a drag: it clicks nothing and, over a
-// scroll view, scrolls it.
+// scroll view, scrolls it. The pressed button is marked as held until the press ends or drags.
 
 #include "engine/Input.h"
 #include "engine/Object.h"
@@ -34,6 +34,8 @@ class EventSystem {
   void down(World& world, Vec2 p);
   void move(Vec2 p);
   void up(World& world, Vec2 p);
+  /// Marks the button under the press, if any, as held down or let go.
+  void setHeld(bool held);
   Ref<Object> pressed_;
   Ref<Object> scroll_;
   Vec2 pressAt_, lastAt_;
