@@ -9,6 +9,7 @@
 #include "table/StrategyChartPictures.h"
 #include "table/TableComponents.h"
 #include "table/TablePictures.h"
+#include "training/BSDrillPictures.h"
 #include "training/TrainingComponents.h"
 
 namespace app {
@@ -22,6 +23,7 @@ void setUp(engine::Engine& engine, const std::string& scenesDir) {
   registerTablePictures(engine.pictureLibrary);
   registerStrategyChartPictures(engine.pictureLibrary);
   registerTrainingComponents(engine.registry);
+  registerBSDrillPictures(engine.pictureLibrary);
   registerSimulatorComponents(engine.registry);
   registerStartMenuPictures(engine.pictureLibrary);
   if (!engine.platformServices.resources)
