@@ -55,6 +55,8 @@ class BSDrillTest : public testing_support::RoundFixture {
   static std::string picture(const char* name) {
     return engine::world().findAny(name)->get<engine::Image>()->picture;
   }
+  /// The blackjack value of the card a picture shows ("card_N").
+  static int valueShown(const char* name) { return cardValue(std::stoi(picture(name).substr(5))); }
   static bool shown(const char* name) {
     const engine::Object* o = engine::world().findAny(name);
     return o && o->activeInHierarchy();
@@ -188,6 +190,43 @@ TEST_F(BSDrillTest, APassThroughTheSoftHandsScoresListsTheErrorsAndFinishes) {
   }
 }
 
+TEST_F(BSDrillTest, EveryHandTypeRunsToItsEndAskingEachOfItsHandsOnce) {
+  const struct {
+    HandType type;
+    std::vector<int> rules;  // rule buttons pressed before next; the earlier runs' choices stay
+    std::size_t hard, soft, pairs;
+  } runs[] = {{All, {6}, 100, 70, 100}, {Hard, {0, 3, 5}, 100, 0, 0}, {Pairs, {1, 4}, 0, 0, 100}};
+  openDrill();
+  for (const auto& r : runs) {
+    SCOPED_TRACE("hand type " + std::to_string(r.type));
+    for (int option : r.rules) press("settingsBtnPress " + std::to_string(option));
+    startRun(r.type);
+    std::set<int> asked[3];
+    for (int i = 0; i < 300 && !shown("finishedDisplay"); ++i) {
+      const BSStandardDrillController& d = drill();
+      EXPECT_TRUE(asked[d.currhandType].insert(d.currHandNumber).second) << "asked twice";
+      // The cards on screen show the hand asked.
+      const int first = valueShown("pCard1"), second = valueShown("pCard2");
+      if (d.currhandType == 2) {
+        EXPECT_EQ(first, d.currPHandTotal);
+        EXPECT_EQ(second, d.currPHandTotal);
+      } else {
+        EXPECT_EQ((first == 11) + (second == 11), d.currhandType == 1 ? 1 : 0) << d.currHandStr;
+        EXPECT_EQ(first + second, d.currPHandTotal) << d.currHandStr;
+      }
+      EXPECT_EQ(valueShown("dCard"), d.currDCard);
+      answerAndWait(true);
+    }
+    EXPECT_TRUE(shown("finishedDisplay"));
+    EXPECT_EQ(asked[0].size(), r.hard);
+    EXPECT_EQ(asked[1].size(), r.soft);
+    EXPECT_EQ(asked[2].size(), r.pairs);
+    EXPECT_EQ(text("handsLeftResultTxt"), "0");
+    EXPECT_EQ(text("accuracyResultTxt"), "100%");
+    press("settingsMenuBtnPress");
+  }
+}
+
 TEST_F(BSDrillTest, ErrorLinesKeepTheirColumnsInAFixedWidthFont) {
   openDrill();
   startRun(Hard);
@@ -293,7 +332,7 @@ TEST_F(BSDrillTest, HandsAreNamedByTheirTotalOrPairAndTheUpCard) {
     EXPECT_EQ(d.currPHandTotal, c.total) << c.text;
     EXPECT_EQ(d.currDCard, c.up) << c.text;
     EXPECT_EQ(d.currHandNumber, c.number) << c.text;
-    EXPECT_EQ(cardValue(std::stoi(picture("dCard").substr(5))), c.up) << c.text;
+    EXPECT_EQ(valueShown("dCard"), c.up) << c.text;
   }
 }
 
