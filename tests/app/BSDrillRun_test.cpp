@@ -5,28 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
-#include <vector>
 
 #include "app/App.h"
-#include "core/SaveFileCodec.h"
 #include "support/ProgramRun.h"
 
 namespace {
 namespace fs = std::filesystem;
 using testing_support::readText;
 using testing_support::runProgram;
-
-AppStats savedStats(const fs::path& folder) {
-  std::ifstream in(folder / "data" / "bj_trelvana_data_v1.dat", std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  SaveFileCodec::Decoded d = SaveFileCodec::decode(bytes);
-  EXPECT_TRUE(d) << d.failure;
-  return d.stats.value_or(AppStats{});
-}
+using testing_support::runProgramWithShots;
+using testing_support::savedStats;
 
 const std::string kIntoTheDrill =
     "click TrainButtonPress\n"
@@ -72,13 +62,8 @@ TEST(BSDrillRun, FromTheTrainingMenuThroughAFewHandsAndBackWithTheRulesKept) {
     GTEST_SKIP() << "the training menu has no button bound to StandardDrillPress yet";
 
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "bs_drill_run";
-  fs::remove_all(folder);
-  auto o = runProgram(folder, drillScript(true));
-  const bool noScreenshots = o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
-  if (noScreenshots) {
-    fs::remove_all(folder);
-    o = runProgram(folder, drillScript(false));
-  }
+  bool shotsTaken = false;
+  auto o = runProgramWithShots(folder, drillScript, shotsTaken);
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   const AppStats first = savedStats(folder);
@@ -94,7 +79,7 @@ TEST(BSDrillRun, FromTheTrainingMenuThroughAFewHandsAndBackWithTheRulesKept) {
   EXPECT_TRUE(second.BSStandard_DAS);
   EXPECT_TRUE(second.BSStandard_LS);
 
-  if (noScreenshots) GTEST_SKIP() << "this backend cannot write screenshots";
+  if (!shotsTaken) GTEST_SKIP() << "this backend cannot write screenshots";
   for (const char* shot : {"drill_rules.png", "drill_hand.png", "drill_answered.png", "drill_errors.png",
                            "basic_strategy_page.png"})
     EXPECT_GT(fs::file_size(folder / shot), 0u) << shot;

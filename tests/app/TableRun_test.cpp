@@ -5,25 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
-#include "core/SaveFileCodec.h"
 #include "support/ProgramRun.h"
 
 namespace {
 namespace fs = std::filesystem;
 using testing_support::runProgram;
-
-AppStats savedStats(const fs::path& folder) {
-  std::ifstream in(folder / "data" / "bj_trelvana_data_v1.dat", std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  SaveFileCodec::Decoded d = SaveFileCodec::decode(bytes);
-  EXPECT_TRUE(d) << d.failure;
-  return d.stats.value_or(AppStats{});
-}
+using testing_support::runProgramWithShots;
+using testing_support::savedStats;
 
 // One round with seed 1: 19 against the dealer's ten up; the dealer draws and busts.
 std::string roundScript(bool shots) {
@@ -51,13 +41,8 @@ std::string roundScript(bool shots) {
 
 TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run";
-  fs::remove_all(folder);
-  auto o = runProgram(folder, roundScript(true));
-  const bool noScreenshots = o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
-  if (noScreenshots) {
-    fs::remove_all(folder);
-    o = runProgram(folder, roundScript(false));
-  }
+  bool shotsTaken = false;
+  auto o = runProgramWithShots(folder, roundScript, shotsTaken);
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   const AppStats first = savedStats(folder);
@@ -71,7 +56,7 @@ TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   const AppStats second = savedStats(folder);
   EXPECT_EQ(second.currentChipStack - first.currentChipStack, first.currentChipStack - 1000.0f);
 
-  if (noScreenshots) GTEST_SKIP() << "this backend cannot write screenshots";
+  if (!shotsTaken) GTEST_SKIP() << "this backend cannot write screenshots";
   for (const char* shot :
        {"betting.png", "decision.png", "settled.png", "next_round.png", "menu.png", "start_menu.png"})
     EXPECT_GT(fs::file_size(folder / shot), 0u) << shot;

@@ -2,13 +2,18 @@
 // Runs the built program headless from a script, in a folder of its own with its own data
 // folder and a fixed seed, and gives back its exit code and what it printed.
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include "core/SaveFileCodec.h"
 
 namespace testing_support {
 
@@ -35,6 +40,30 @@ inline ProgramOutcome runProgram(const std::filesystem::path& folder, const std:
   o.out = readText(folder / "out.txt");
   o.err = readText(folder / "err.txt");
   return o;
+}
+
+/// Runs the script made with screenshots in a fresh `folder`, or again without them where this
+/// backend cannot write them; `shotsTaken` tells which.
+inline ProgramOutcome runProgramWithShots(const std::filesystem::path& folder,
+                                          const std::function<std::string(bool shots)>& script,
+                                          bool& shotsTaken) {
+  std::filesystem::remove_all(folder);
+  ProgramOutcome o = runProgram(folder, script(true));
+  shotsTaken = !(o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos);
+  if (!shotsTaken) {
+    std::filesystem::remove_all(folder);
+    o = runProgram(folder, script(false));
+  }
+  return o;
+}
+
+/// The record the program saved in `folder`/data; fails the test when it is unreadable.
+inline AppStats savedStats(const std::filesystem::path& folder) {
+  std::ifstream in(folder / "data" / "bj_trelvana_data_v1.dat", std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  SaveFileCodec::Decoded d = SaveFileCodec::decode(bytes);
+  EXPECT_TRUE(d) << d.failure;
+  return d.stats.value_or(AppStats{});
 }
 
 }  // namespace testing_support
