@@ -444,14 +444,14 @@ std::vector<int>& BSStandardDrillController::handsOfKind(int kind) {
   return kind == kHardKind ? hardHandsLeft : kind == kSoftKind ? softHandsLeft : pairHandsLeft;
 }
 
+bool BSStandardDrillController::anyHandLeft() const {
+  return !hardHandsLeft.empty() || !softHandsLeft.empty() || !pairHandsLeft.empty();
+}
+
 void BSStandardDrillController::getRandomHand() {
   int kind = handTypes == 1 ? kHardKind : handTypes == 2 ? kSoftKind : kPairKind;
-  if (handTypes == 0) {
-    if (hardHandsLeft.empty() && softHandsLeft.empty() && pairHandsLeft.empty()) {
-      engine::log::error("BSStandardDrillController: no hand left to draw");
-      return;
-    }
-    // Each kind equally likely, whatever is left of it.
+  // For All each kind is equally likely, whatever is left of it.
+  if (handTypes == 0 && anyHandLeft()) {
     do kind = randomBelow(3);
     while (handsOfKind(kind).empty());
   }
@@ -539,7 +539,7 @@ engine::Routine BSStandardDrillController::showResult(bool correct) {
 void BSStandardDrillController::finishActing() {
   bool handsLeft = true;
   if (handTypes == 0)
-    handsLeft = !hardHandsLeft.empty() || !softHandsLeft.empty() || !pairHandsLeft.empty();
+    handsLeft = anyHandLeft();
   else if (handTypes >= 1 && handTypes <= 3)
     handsLeft = !handsOfKind(handTypes - 1).empty();
   if (handsLeft)

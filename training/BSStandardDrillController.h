@@ -147,6 +147,7 @@ class BSStandardDrillController : public engine::Component {
   [[nodiscard]] bool tablesBuilt() const { return !hardBSList.empty(); }
   /// The picture names the scene gives, by setting name.
   [[nodiscard]] std::array<std::pair<const char*, std::string*>, 6> pictureSettings();
+  [[nodiscard]] bool anyHandLeft() const;
   /// The hands left of a kind (0 hard, 1 soft, 2 pair).
   [[nodiscard]] std::vector<int>& handsOfKind(int kind);
   void offerReset(bool offered);

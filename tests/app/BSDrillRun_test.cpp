@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "app/App.h"
@@ -17,6 +16,18 @@ using testing_support::readText;
 using testing_support::runProgram;
 using testing_support::runProgramWithShots;
 using testing_support::savedStats;
+
+// Whether a button of the training menu's scene opens the drill.
+bool menuBindsTheDrill() {
+  const std::string menu = readText(fs::path(app::defaultScenesDirectory()) / "SceneTrainingMenu.xml");
+  const std::string attribute = "onClick=\"";
+  for (auto at = menu.find(attribute); at != std::string::npos; at = menu.find(attribute, at + 1)) {
+    const auto begin = at + attribute.size();
+    if (menu.substr(begin, menu.find('"', begin) - begin).find("StandardDrillPress") != std::string::npos)
+      return true;
+  }
+  return false;
+}
 
 const std::string kIntoTheDrill =
     "click TrainButtonPress\n"
@@ -57,9 +68,7 @@ std::string drillScript(bool shots) {
 }
 
 TEST(BSDrillRun, FromTheTrainingMenuThroughAFewHandsAndBackWithTheRulesKept) {
-  const std::string menu = readText(fs::path(app::defaultScenesDirectory()) / "SceneTrainingMenu.xml");
-  if (!std::regex_search(menu, std::regex(R"(onClick="[^"]*\bStandardDrillPress\b)")))
-    GTEST_SKIP() << "the training menu has no button bound to StandardDrillPress yet";
+  if (!menuBindsTheDrill()) GTEST_SKIP() << "the training menu has no button bound to StandardDrillPress yet";
 
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "bs_drill_run";
   bool shotsTaken = false;
