@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -130,7 +132,7 @@ TEST_F(BSDrillTest, APassThroughTheSoftHandsScoresListsTheErrorsAndFinishes) {
   EXPECT_EQ(text("handResultTxt"), "N/A");
 
   std::set<int> answeredRight;
-  std::vector<std::string> wrongHands;
+  std::vector<std::string> expectedLines;
   int answers = 0, right = 0, wrong = 0;
   while (!shown("finishedDisplay") && answers < 200) {
     ASSERT_TRUE(shown("actionBtns"));
@@ -150,7 +152,16 @@ TEST_F(BSDrillTest, APassThroughTheSoftHandsScoresListsTheErrorsAndFinishes) {
           << "hand " << number << " asked again after a right answer";
       ++right;
     } else {
-      wrongHands.push_back(hand);
+      // Number, hand right-aligned in five, then the chosen and the best play, nine wide each.
+      const std::map<int, const char*> words{{ActionHit, "   Hit   "},
+                                             {ActionStand, "  Stand  "},
+                                             {ActionDouble, "  Double "},
+                                             {ActionSplit, "  Split  "},
+                                             {ActionSurrender, "Surrender"}};
+      char line[64];
+      std::snprintf(line, sizeof line, "%d.  %5s      %s        %s", wrong + 1, hand.c_str(),
+                    words.at(chosen), words.at(best));
+      expectedLines.emplace_back(line);
       ++wrong;
       EXPECT_EQ(text("handResultTxt"), hand);
       EXPECT_EQ(text("YouChoseResultTxt"), BSStandardDrillController::actionToString(chosen));
@@ -181,13 +192,8 @@ TEST_F(BSDrillTest, APassThroughTheSoftHandsScoresListsTheErrorsAndFinishes) {
   EXPECT_EQ(clipsSince(clips), std::vector<std::string>{"blackjack"});
   for (const char* card : {"pCard1", "pCard2", "dCard"}) EXPECT_EQ(picture(card), "card_back") << card;
 
-  const std::vector<std::string> lines = errorLines();
-  ASSERT_EQ(lines.size(), 3u);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_EQ(lines[i].size(), 41u) << lines[i];
-    EXPECT_EQ(lines[i].substr(0, 4), std::to_string(i + 1) + ".  ");
-    EXPECT_EQ(lines[i].substr(4, 5), wrongHands[i]) << "soft hands are five characters";
-  }
+  EXPECT_EQ(errorLines(), expectedLines);
+  for (const auto& line : errorLines()) EXPECT_EQ(line.size(), 41u) << line;
 }
 
 TEST_F(BSDrillTest, EveryHandTypeRunsToItsEndAskingEachOfItsHandsOnce) {
