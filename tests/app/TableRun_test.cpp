@@ -6,16 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "support/ProgramRun.h"
 
 namespace {
 namespace fs = std::filesystem;
 using testing_support::runProgram;
+using testing_support::runProgramWithShots;
 using testing_support::savedStats;
 
 // One round with seed 1: 19 against the dealer's ten up; the dealer draws and busts.
@@ -45,13 +43,9 @@ std::string roundScript(bool shots, bool firstRun) {
 
 TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run";
-  fs::remove_all(folder);
-  auto o = runProgram(folder, roundScript(true, true));
-  const bool noScreenshots = testing_support::couldNotWriteScreenshots(o);
-  if (noScreenshots) {
-    fs::remove_all(folder);
-    o = runProgram(folder, roundScript(false, true));
-  }
+  bool shotsTaken = false;
+  auto o = runProgramWithShots(
+      folder, [](bool shots) { return roundScript(shots, true); }, shotsTaken);
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   const AppStats first = savedStats(folder);
@@ -65,7 +59,7 @@ TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   const AppStats second = savedStats(folder);
   EXPECT_EQ(second.currentChipStack - first.currentChipStack, first.currentChipStack - 1000.0f);
 
-  if (noScreenshots) GTEST_SKIP() << "this backend cannot write screenshots";
+  if (!shotsTaken) GTEST_SKIP() << "this backend cannot write screenshots";
   for (const char* shot :
        {"betting.png", "decision.png", "settled.png", "next_round.png", "menu.png", "start_menu.png"})
     EXPECT_GT(fs::file_size(folder / shot), 0u) << shot;
@@ -100,12 +94,10 @@ std::string botsScript() {
 
 TEST(TableRun, TwoBotsSeatedFromTheDialogPlayTenRoundsAndLeave) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run_bots";
-  fs::remove_all(folder);
-  auto o = runProgram(folder, botsScript());
-  if (testing_support::couldNotWriteScreenshots(o)) {
-    fs::remove_all(folder);
-    o = runProgram(folder, testing_support::withoutShots(botsScript()));
-  }
+  bool shotsTaken = false;
+  auto o = runProgramWithShots(
+      folder, [](bool shots) { return shots ? botsScript() : testing_support::withoutShots(botsScript()); },
+      shotsTaken);
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   const AppStats stats = savedStats(folder);

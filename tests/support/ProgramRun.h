@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -42,15 +43,6 @@ inline ProgramOutcome runProgram(const std::filesystem::path& folder, const std:
   return o;
 }
 
-/// The record of the save file a run left in `folder`/data; fails the test when it is unreadable.
-inline AppStats savedStats(const std::filesystem::path& folder) {
-  std::ifstream in(folder / "data" / "bj_trelvana_data_v1.dat", std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  SaveFileCodec::Decoded d = SaveFileCodec::decode(bytes);
-  EXPECT_TRUE(d) << d.failure;
-  return d.stats.value_or(AppStats{});
-}
-
 /// True when the run stopped only because this backend cannot write screenshots.
 inline bool couldNotWriteScreenshots(const ProgramOutcome& o) {
   return o.exitCode != 0 && o.err.find("cannot write screenshot") != std::string::npos;
@@ -66,6 +58,30 @@ inline std::string withoutShots(const std::string& script) {
     at = end + 1;
   }
   return out;
+}
+
+/// Runs the script made with screenshots in a fresh `folder`, or again without them where this
+/// backend cannot write them; `shotsTaken` tells which.
+inline ProgramOutcome runProgramWithShots(const std::filesystem::path& folder,
+                                          const std::function<std::string(bool shots)>& script,
+                                          bool& shotsTaken) {
+  std::filesystem::remove_all(folder);
+  ProgramOutcome o = runProgram(folder, script(true));
+  shotsTaken = !couldNotWriteScreenshots(o);
+  if (!shotsTaken) {
+    std::filesystem::remove_all(folder);
+    o = runProgram(folder, script(false));
+  }
+  return o;
+}
+
+/// The record the program saved in `folder`/data; fails the test when it is unreadable.
+inline AppStats savedStats(const std::filesystem::path& folder) {
+  std::ifstream in(folder / "data" / "bj_trelvana_data_v1.dat", std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  SaveFileCodec::Decoded d = SaveFileCodec::decode(bytes);
+  EXPECT_TRUE(d) << d.failure;
+  return d.stats.value_or(AppStats{});
 }
 
 }  // namespace testing_support
