@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <signal.h>
 
 #include <cstdlib>
 
@@ -15,6 +16,27 @@ namespace engine::sdl {
 namespace {
 constexpr int kHeadlessWidth = 2560, kHeadlessHeight = 1440;
 constexpr Micros kFrameMicros = 1000000 / 60;
+
+void onStopSignal(int signal) { Engine::requestStop(signal); }
+
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// Without a display SDL falls back to drawing offscreen, and a window would run unseen. With no
+// display named at all, SDL is not even asked (its probes print noise of their own). A driver
+// the user chose (SDL_VIDEODRIVER) is taken as it is.
+std::string noDisplayBeforeStart() {
+  if (isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) return "";
+  return "there is no display (DISPLAY is not set)";
+}
+std::string noDisplayAfterStart() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (isSet("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return "";
+  return isSet("DISPLAY") ? std::string("the display ") + std::getenv("DISPLAY") + " cannot be opened"
+                          : "no display can be opened";
+}
 }  // namespace
 
 struct Backend::Impl {
@@ -29,6 +51,7 @@ struct Backend::Impl {
   std::shared_ptr<SdlAudio> audio;
   std::shared_ptr<SdlShell> shell;
   bool windowOpen = true;
+  std::string windowProblem;
   SDL_FingerID finger = 0;
   bool fingerDown = false;
 
@@ -53,12 +76,28 @@ void Backend::Impl::start() {
     info.screenWidth = options.width;
     info.screenHeight = options.height;
   }
+  // Stop signals are the program's to handle (stopOnSignals), in both modes; SDL would turn them
+  // into a quit event that only the window's loop reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!options.headless) windowProblem = noDisplayBeforeStart();
+  if (!windowProblem.empty()) {
+    windowOpen = false;
+    return;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::error(std::string("Cannot start SDL: ") + SDL_GetError());
+    windowProblem = std::string("SDL cannot start its video (") + SDL_GetError() + ")";
     windowOpen = false;
     return;
   }
   sdlUp = true;
+  if (!options.headless) {
+    windowProblem = noDisplayAfterStart();
+    if (!windowProblem.empty()) {
+      windowOpen = false;
+      return;
+    }
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   if (options.headless) {
@@ -70,6 +109,7 @@ void Backend::Impl::start() {
                               options.width, options.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
       log::error(std::string("Cannot open the window: ") + SDL_GetError());
+      windowProblem = std::string("the window cannot open (") + SDL_GetError() + ")";
       windowOpen = false;
       return;
     }
@@ -243,7 +283,7 @@ bool Backend::screenshot(const std::string& pngPath) {
   return saved;
 }
 
-void Backend::runLoop() {
+void Backend::runLoop(int frames, FrameTimes* times) {
   Impl& m = *impl_;
   Engine& engine = m.engine;
   const double ticksPerMicro = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
@@ -251,7 +291,7 @@ void Backend::runLoop() {
     return static_cast<Micros>(static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerMicro);
   };
   Micros last = nowMicros() - kFrameMicros;
-  while (!engine.quitRequested()) {
+  for (int made = 0; !engine.quitRequested() && (frames < 0 || made < frames); ++made) {
     const Micros begun = nowMicros();
     engine.input.beginFrame();
     if (!pollEvents()) break;
@@ -260,8 +300,20 @@ void Backend::runLoop() {
     if (engine.quitRequested()) break;
     draw();
     const Micros spent = nowMicros() - begun;
+    if (times) times->add(engine.sceneManager.activeName(), spent);
     if (spent < kFrameMicros) SDL_Delay(static_cast<Uint32>((kFrameMicros - spent + 999) / 1000));
   }
+}
+
+const std::string& Backend::windowProblem() const { return impl_->windowProblem; }
+
+void Backend::stopOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = onStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 }
 
 std::shared_ptr<AudioOut> Backend::audioOut() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/FrameTimes.h"
 
 namespace engine::sdl {
 
@@ -25,6 +26,7 @@ struct Options {
 class Backend {
  public:
   /// Opens the window (or the offscreen surface) and tells the engine the screen's size and density.
+  /// A window is not opened where SDL finds no display (it would draw unseen): see windowProblem.
   Backend(Engine& engine, Options options);
   ~Backend();
   Backend(const Backend&) = delete;
@@ -37,8 +39,12 @@ class Backend {
   void draw();
   /// Draws the scene and writes it to a PNG file.
   bool screenshot(const std::string& pngPath);
-  /// The window's loop: poll, frame, draw, at most 60 frames a second, until quit.
-  void runLoop();
+  /// Why the window could not open ("" when it is open, and in a headless run).
+  [[nodiscard]] const std::string& windowProblem() const;
+
+  /// The window's loop: poll, frame, draw, at most 60 frames a second, until quit (or after
+  /// `frames` frames when that is not negative). How long each frame took goes to `times`.
+  void runLoop(int frames = -1, FrameTimes* times = nullptr);
 
   /// Overlapping one-shots through SDL_mixer (silent when no audio device opens).
   [[nodiscard]] std::shared_ptr<AudioOut> audioOut();
@@ -48,6 +54,11 @@ class Backend {
 
   /// The per-user folder for the app's data, from SDL ("" when it has none).
   [[nodiscard]] static std::string userDataDirectory();
+
+  /// From now on SIGINT and SIGTERM ask the engines to quit (Engine::requestStop) instead of
+  /// ending the process, so a run stops between frames as a normal quit does; a second one ends
+  /// the process at once.
+  static void stopOnSignals();
 
   struct Impl;
 
