@@ -156,7 +156,9 @@ int main(int argc, char** argv) {
   platform.info.dataDirectory =
       args.dataDir.empty() ? engine::sdl::Backend::userDataDirectory() : args.dataDir;
   engine::Engine engine(std::move(platform));
-  engine::sdl::Backend backend(engine, engine::sdl::Options{.headless = args.headless, .title = app::kTitle});
+  engine::sdl::Backend backend(
+      engine, engine::sdl::Options{
+                  .headless = args.headless, .title = app::kTitle, .preparePictures = !args.headless});
   if (!args.headless && !backend.windowProblem().empty()) {
     std::cerr << kProgram << ": no window can open here: " << backend.windowProblem()
               << "; run with --headless to play without one\n";

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/sdl/FontLibrary.h"
@@ -129,7 +131,11 @@ void Backend::Impl::start() {
     log::info(std::string("Drawing with SDL's ") + about.name + " renderer");
   updateScreenSize();
   fonts = std::make_unique<FontLibrary>(options.fontDirectory);
-  scene = std::make_unique<SceneRenderer>(renderer, *fonts);
+  // The main thread draws and uploads; a few workers paint, leaving a core for the rest.
+  const int preparers = options.preparePictures
+                            ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4)
+                            : 0;
+  scene = std::make_unique<SceneRenderer>(renderer, *fonts, preparers);
 }
 
 Backend::Impl::~Impl() {
@@ -303,6 +309,10 @@ void Backend::runLoop(int frames, FrameTimes* times) {
     if (times) times->add(engine.sceneManager.activeName(), spent);
     if (spent < kFrameMicros) SDL_Delay(static_cast<Uint32>((kFrameMicros - spent + 999) / 1000));
   }
+}
+
+void Backend::waitForPreparedPictures() const {
+  if (impl_->scene) impl_->scene->waitForPreparedPictures();
 }
 
 const std::string& Backend::windowProblem() const { return impl_->windowProblem; }

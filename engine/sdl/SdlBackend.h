@@ -21,6 +21,9 @@ struct Options {
   std::string title{};
   /// Folder of the DejaVu TrueType fonts.
   std::string fontDirectory = "/usr/share/fonts/truetype/dejavu";
+  /// Paint every picture ahead of its first use on worker threads, so that no frame waits for
+  /// one (the window wants it; a short headless run is quicker painting only what it shows).
+  bool preparePictures = false;
 };
 
 class Backend {
@@ -39,6 +42,8 @@ class Backend {
   void draw();
   /// Draws the scene and writes it to a PNG file.
   bool screenshot(const std::string& pngPath);
+  /// Waits until the pictures being painted ahead are ready (at once without preparePictures).
+  void waitForPreparedPictures() const;
   /// Why the window could not open ("" when it is open, and in a headless run).
   [[nodiscard]] const std::string& windowProblem() const;
 

@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testing_support {
@@ -49,16 +51,31 @@ inline ProgramOutcome runProgram(const std::filesystem::path& folder, const std:
   return runCommandLine(folder, "--headless --data-dir data --script script.txt --seed 1");
 }
 
-/// The program running in the background in `folder` with `arguments` (one word each), printing
-/// into out.txt and err.txt there.
+/// A program running in the background in `folder` with `arguments` (one word each), printing
+/// into out.txt and err.txt there; this program unless another is named. `changes` to the
+/// environment are "NAME=value" to set and "NAME" to remove.
 class StartedProgram {
  public:
-  StartedProgram(const std::filesystem::path& folder, std::vector<std::string> arguments) : folder_(folder) {
+  StartedProgram(const std::filesystem::path& folder, std::vector<std::string> arguments,
+                 const std::vector<std::string>& changes = {}, const std::string& program = BJT_PROGRAM_PATH)
+      : folder_(folder) {
     std::filesystem::create_directories(folder);
-    arguments.insert(arguments.begin(), BJT_PROGRAM_PATH);
+    arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e, name = entry.substr(0, entry.find('='));
+      bool changed = false;
+      for (const std::string& c : changes) changed = changed || c.substr(0, c.find('=')) == name;
+      if (!changed) environment.push_back(entry);
+    }
+    for (const std::string& c : changes)
+      if (c.find('=') != std::string::npos) environment.push_back(c);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     const std::string dir = folder.string();
     pid_ = fork();
     if (pid_ == 0) {
@@ -67,7 +84,7 @@ class StartedProgram {
       const int out = open("out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int err = open("err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
-      execv(argv[0], argv.data());
+      execve(argv[0], argv.data(), envp.data());
       _exit(127);
     }
   }
@@ -81,11 +98,21 @@ class StartedProgram {
   StartedProgram& operator=(const StartedProgram&) = delete;
 
   [[nodiscard]] bool started() const { return pid_ > 0; }
+  [[nodiscard]] pid_t pid() const { return pid_; }
   void signal(int number) const { kill(pid_, number); }
-  /// Waits for the end; the exit code (-1 when it did not exit by itself).
-  ProgramOutcome wait() {
+  /// Waits for the end, at most `limit` (then it is killed); the exit code (-1 when it did not
+  /// exit by itself).
+  ProgramOutcome wait(std::chrono::milliseconds limit = std::chrono::minutes(5)) {
     int status = 0;
-    waitpid(pid_, &status, 0);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     ended_ = true;
     ProgramOutcome o;
     o.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
