@@ -304,9 +304,12 @@ void Backend::runLoop(int frames, FrameTimes* times) {
     engine.frame(begun - last);
     last = begun;
     if (engine.quitRequested()) break;
-    draw();
-    const Micros spent = nowMicros() - begun;
-    if (times) times->add(engine.sceneManager.activeName(), spent);
+    if (m.renderer) m.render();
+    // Presenting is where a graphics driver does its drawing: timed apart from the app's part.
+    const Micros presenting = nowMicros();
+    if (m.renderer) SDL_RenderPresent(m.renderer);
+    const Micros ended = nowMicros(), spent = ended - begun;
+    if (times) times->add(engine.sceneManager.activeName(), spent, ended - presenting);
     if (spent < kFrameMicros) SDL_Delay(static_cast<Uint32>((kFrameMicros - spent + 999) / 1000));
   }
 }

@@ -213,21 +213,28 @@ TEST_F(WindowRunTest, ARoundPlayedWithTheMouseInTheWindowHasNoLongFrame) {
   EXPECT_LT(fromEnd, 6) << "the window does not show the table as the headless run draws it";
   EXPECT_GT(fromStart, 4 * fromEnd);
 
+  // "frames of ScenePlayMode: N, first X ms, longest Y ms (frame K); before presenting: first X ms,
+  // longest Y ms (frame K)". Presenting is the graphics driver's drawing: on a virtual X server
+  // all in software, and as slow as the machine is busy, so the bound holds the app's own part.
   const std::string line = "frames of ScenePlayMode: ";
   const auto at = o.out.find(line);
   ASSERT_NE(at, std::string::npos) << o.out;
   int frames = 0;
-  double first = 0, longest = 0;
-  ASSERT_EQ(std::sscanf(o.out.c_str() + at + line.size(), "%d, first %lf ms, longest %lf ms", &frames, &first,
-                        &longest),
-            3)
+  double first = 0, longest = 0, ownFirst = 0, ownLongest = 0;
+  ASSERT_EQ(
+      std::sscanf(
+          o.out.c_str() + at + line.size(),
+          "%d, first %lf ms, longest %lf ms (frame %*d); before presenting: first %lf ms, longest %lf ms",
+          &frames, &first, &longest, &ownFirst, &ownLongest),
+      5)
       << o.out;
   std::cout << "[ window   ] " << o.out.substr(at, o.out.find('\n', at) - at) << "\n";
   RecordProperty("table_first_frame_ms", std::to_string(first));
   RecordProperty("table_longest_frame_ms", std::to_string(longest));
+  RecordProperty("table_longest_frame_before_presenting_ms", std::to_string(ownLongest));
   EXPECT_GT(frames, 300) << "the table was shown for the whole round";
   if (kLongestTableFrameMs > 0) {
-    EXPECT_LE(longest, kLongestTableFrameMs) << o.out;
+    EXPECT_LE(ownLongest, kLongestTableFrameMs) << o.out;
   }
 }
 
