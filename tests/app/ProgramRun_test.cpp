@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/SaveFileCodec.h"
+#include "engine/sdl/PngFile.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -107,6 +108,19 @@ TEST(ProgramRun, WithoutADisplayTheWindowSaysSoInOneLine) {
   EXPECT_EQ(o.err,
             "blackjack-trelvana: no window can open here: there is no display (DISPLAY is not set); run with "
             "--headless to play without one\n");
+}
+
+TEST(ProgramRun, TheWindowStopsAfterItsFramesAndLeavesItsScreenshot) {
+  const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "program_window_frames";
+  fs::remove_all(folder);
+  // SDL's dummy driver, chosen by name, stands in for a display.
+  const auto o = runCommandLine(folder, "--data-dir data --frames 30 --screenshot window.png --frame-times",
+                                "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
+  EXPECT_EQ(o.exitCode, 0) << o.err;
+  EXPECT_EQ(o.out.rfind("frames of SceneStartMenu: 30, first ", 0), 0u) << o.out;
+  const engine::sdl::RasterImage shot = engine::sdl::readPng((folder / "window.png").string());
+  EXPECT_EQ(shot.width, 1280);
+  EXPECT_EQ(shot.height, 720);
 }
 
 TEST(ProgramRun, AScriptLineOfMegabytesOrControlBytesIsReportedInOneShortLine) {
