@@ -10,6 +10,7 @@ with_progress() {
   "$@" 2>&1 | tee "$log" | while IFS= read -r line; do
     [[ $line =~ ^\[([0-9]+)/([0-9]+)\] || $line =~ ^\ *([0-9]+)/([0-9]+)\ Test ]] || continue
     done=${BASH_REMATCH[1]} total=${BASH_REMATCH[2]}
+    [ "$done" -gt 0 ] || continue
     if [ -t 1 ]; then
       printf '\r  %s: %d of %d' "$label" "$done" "$total"
     elif [ $((done * 10 / total)) -gt "$tenth" ]; then

@@ -1,5 +1,7 @@
 #include "engine/sdl/PicturePreparer.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -8,7 +10,13 @@
 
 namespace engine::sdl {
 
-PicturePreparer::PicturePreparer(std::string fontDirectory, int workers, int padding) : padding_(padding) {
+PicturePreparer::PicturePreparer(std::string fontDirectory, int workers, int padding)
+    : padding_(padding),
+      // SDL shares one description of each pixel format, counted and freed under a lock of its
+      // own; holding the painters' format while they live spares them making and freeing it
+      // over and over on several threads (and ThreadSanitizer, which cannot see that lock, a
+      // false alarm).
+      pinnedFormat_(SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)) {
   for (int i = 0; i < std::max(workers, 1); ++i)
     workers_.emplace_back([this, fontDirectory] { work(fontDirectory); });
 }
@@ -21,6 +29,7 @@ PicturePreparer::~PicturePreparer() {
   }
   changed_.notify_all();
   for (std::thread& t : workers_) t.join();
+  if (pinnedFormat_) SDL_FreeFormat(pinnedFormat_);
 }
 
 void PicturePreparer::work(const std::string& fontDirectory) {

@@ -21,6 +21,9 @@
 #include "engine/Picture.h"
 #include "engine/sdl/PictureRasterizer.h"
 
+// As SDL declares it, so that users of the preparer need not see SDL.
+struct SDL_PixelFormat;
+
 namespace engine::sdl {
 
 class PicturePreparer {
@@ -66,6 +69,7 @@ class PicturePreparer {
   void work(const std::string& fontDirectory);
 
   const int padding_;
+  SDL_PixelFormat* pinnedFormat_ = nullptr;
   mutable std::mutex mutex_;
   mutable std::condition_variable changed_;
   std::deque<Job> queue_;

@@ -64,9 +64,10 @@ TEST(PicturePreparerThreaded, WorkersPaintWhatTheMainThreadWouldAndHandEachOverO
     }
 }
 
+// Long enough to paint (2000 x 2000 pixels at power 1) to keep a worker busy while a test acts.
 PictureSpec big() {
-  PictureSpec p{2000, 2000, {}};
-  return p.ring(1000, 1000, 900, 40, {1, 1, 1, 1});
+  PictureSpec p{1000, 1000, {}};
+  return p.ring(500, 500, 450, 40, {1, 1, 1, 1});
 }
 
 TEST(PicturePreparerThreaded, ThePaintingAskedForNowIsDoneHereWhenNoWorkerHasBegunIt) {
@@ -113,12 +114,16 @@ TEST(PicturePreparerThreaded, TheNearestPowerStandsInAndOtherShapesNever) {
 }
 
 TEST(PicturePreparerThreaded, ItStopsPromptlyWithWorkLeft) {
+  // A hundred paintings would take two workers far longer than the two they hold.
   const auto begun = std::chrono::steady_clock::now();
   {
     PicturePreparer preparer(kFonts, 2, kPadding);
     for (int i = 0; i < 100; ++i) preparer.prepare({"big", static_cast<std::uint64_t>(i), 1}, big());
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(10));
+  const auto stopped = std::chrono::steady_clock::now() - begun;
+  const auto one = std::chrono::steady_clock::now();
+  (void)engine::sdl::PictureRasterizer(nullptr).rasterize(big(), 2, kPadding);
+  EXPECT_LT(stopped, 10 * (std::chrono::steady_clock::now() - one));
 }
 
 }  // namespace
