@@ -5,8 +5,8 @@
 #include <ostream>
 
 namespace engine {
-namespace {
-void take(FrameTimes::Figures& f, std::int64_t count, std::int64_t micros) {
+
+void FrameTimes::take(Figures& f, std::int64_t count, std::int64_t micros) {
   if (count == 1) f.firstMicros = micros;
   if (count == 1 || micros > f.longestMicros) {
     f.longestMicros = micros;
@@ -14,14 +14,13 @@ void take(FrameTimes::Figures& f, std::int64_t count, std::int64_t micros) {
   }
 }
 
-std::string text(const FrameTimes::Figures& f) {
+std::string FrameTimes::text(const Figures& f) {
   char line[96];
   std::snprintf(line, sizeof line, "first %.1f ms, longest %.1f ms (frame %lld)",
                 static_cast<double>(f.firstMicros) / 1000.0, static_cast<double>(f.longestMicros) / 1000.0,
                 static_cast<long long>(f.longestFrame));
   return line;
 }
-}  // namespace
 
 void FrameTimes::add(const std::string& scene, std::int64_t micros, std::int64_t presentingMicros) {
   auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const Scene& s) { return s.name == scene; });

@@ -21,6 +21,7 @@ class FrameTimes {
   /// (frame K)".
   void report(std::ostream& out) const;
 
+ private:
   struct Figures {
     std::int64_t firstMicros = 0, longestMicros = 0;
     std::int64_t longestFrame = 0;  // counted from 1 within the scene's frames
@@ -31,9 +32,8 @@ class FrameTimes {
     Figures whole, beforePresenting;
     bool presented = false;
   };
-  [[nodiscard]] const std::vector<Scene>& scenes() const { return scenes_; }
-
- private:
+  static void take(Figures& figures, std::int64_t count, std::int64_t micros);
+  static std::string text(const Figures& figures);
   std::vector<Scene> scenes_;
 };
 

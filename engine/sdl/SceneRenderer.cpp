@@ -113,8 +113,6 @@ std::size_t SceneRenderer::pictureTextureCount() const {
   return n;
 }
 
-std::size_t SceneRenderer::picturesBeingPrepared() const { return preparer_ ? preparer_->pending() : 0; }
-
 void SceneRenderer::waitForPreparedPictures() const {
   if (preparer_) preparer_->waitUntilIdle();
 }

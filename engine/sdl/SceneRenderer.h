@@ -50,8 +50,6 @@ class SceneRenderer {
 
   /// Textures painted so far, over all pictures and scales (for tests and tuning).
   [[nodiscard]] std::size_t pictureTextureCount() const;
-  /// Paintings the workers still have to do (0 without a preparer).
-  [[nodiscard]] std::size_t picturesBeingPrepared() const;
   /// Waits until the workers have painted everything asked of them.
   void waitForPreparedPictures() const;
 
