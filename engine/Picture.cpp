@@ -71,7 +71,10 @@ PictureSpec& PictureSpec::radialGradient(float cx, float cy, float r, Color inne
   return *this;
 }
 
-void PictureLibrary::add(const std::string& name, PictureSpec spec) { pictures_[name] = std::move(spec); }
+void PictureLibrary::add(const std::string& name, PictureSpec spec) {
+  pictures_[name] = std::move(spec);
+  ++revision_;
+}
 const PictureSpec* PictureLibrary::get(const std::string& name) const {
   auto it = pictures_.find(name);
   return it == pictures_.end() ? nullptr : &it->second;

@@ -54,9 +54,12 @@ class PictureLibrary {
   [[nodiscard]] const PictureSpec* get(const std::string& name) const;
   [[nodiscard]] bool has(const std::string& name) const { return get(name) != nullptr; }
   [[nodiscard]] std::vector<std::string> names() const;
+  /// Grows with every picture added (or added again), so a renderer can tell when to look again.
+  [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
  private:
   std::map<std::string, PictureSpec> pictures_;
+  std::uint64_t revision_ = 0;
 };
 
 [[nodiscard]] PictureLibrary& pictures();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Picture.h"
 #include "engine/World.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -16,6 +18,13 @@
 namespace engine::sdl {
 namespace {
 constexpr int kPicturePadding = 1;
+// The size layouts are authored for.
+constexpr float kReferenceWidth = 2560, kReferenceHeight = 1440;
+
+/// The power of two of the scale a picture is painted at to be shown `needed` times its size.
+int powerFor(float needed) {
+  return std::clamp(static_cast<int>(std::ceil(std::log2(needed) - 1e-3f)), -6, 1);
+}
 
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
@@ -84,8 +93,10 @@ SDL_RendererFlip flipOf(Vec3 scale) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts, int preparers)
     : renderer_(renderer), rasterizer_(&fonts), texts_(renderer, fonts) {
+  if (preparers > 0)
+    preparer_ = std::make_unique<PicturePreparer>(fonts.directory(), preparers, kPicturePadding);
   RasterImage plain;
   plain.width = plain.height = 4;
   plain.pixels.assign(16, 0xffffffffu);
@@ -93,6 +104,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
 }
 
 SceneRenderer::~SceneRenderer() {
+  preparer_.reset();
   for (auto& [name, painted] : painted_)
     for (auto& [scale, texture] : painted.byScale)
       if (texture) SDL_DestroyTexture(texture);
@@ -105,9 +117,34 @@ std::size_t SceneRenderer::pictureTextureCount() const {
   return n;
 }
 
+void SceneRenderer::waitForPreparedPictures() const {
+  if (preparer_) preparer_->waitUntilIdle();
+}
+
+void SceneRenderer::prepareAhead(const PictureLibrary& library, int width, int height) {
+  const int power = powerFor(
+      std::min(static_cast<float>(width) / kReferenceWidth, static_cast<float>(height) / kReferenceHeight));
+  if (preparedOnce_ && library.revision() == preparedRevision_ && power == preparedPower_) return;
+  // Paintings not yet used were for the old screen size.
+  if (preparedOnce_ && power != preparedPower_) preparer_->discardUnused();
+  preparedOnce_ = true;
+  preparedRevision_ = library.revision();
+  preparedPower_ = power;
+  for (const std::string& name : library.names()) {
+    const PictureSpec* spec = library.get(name);
+    if (!spec || spec->width <= 0 || spec->height <= 0) continue;
+    const std::uint64_t fingerprint = fingerprintOf(*spec);
+    if (const auto it = painted_.find(name);
+        it != painted_.end() && it->second.fingerprint == fingerprint && it->second.byScale.count(power))
+      continue;
+    preparer_->prepare({name, fingerprint, power}, *spec);
+  }
+}
+
 void SceneRenderer::draw(const World& world, const PictureLibrary& library, int width, int height) {
   ++frame_;
   library_ = &library;
+  if (preparer_) prepareAhead(library, width, height);
   height_ = height;
   clips_.clear();
   overflows_.clear();
@@ -242,11 +279,30 @@ SDL_Texture* SceneRenderer::pictureTexture(const std::string& name, float w, flo
       painted.fingerprint = fingerprint;
     }
   }
-  const float needed = std::max(w / static_cast<float>(spec->width), h / static_cast<float>(spec->height));
-  const int power = std::clamp(static_cast<int>(std::ceil(std::log2(needed) - 1e-3f)), -6, 1);
+  const int power =
+      powerFor(std::max(w / static_cast<float>(spec->width), h / static_cast<float>(spec->height)));
   if (auto it = painted.byScale.find(power); it != painted.byScale.end()) return it->second;
-  SDL_Texture* texture =
-      textureOf(renderer_, rasterizer_.rasterize(*spec, std::ldexp(1.0f, power), kPicturePadding));
+  if (!preparer_)
+    return keep(painted, name, power, rasterizer_.rasterize(*spec, std::ldexp(1.0f, power), kPicturePadding));
+  const PicturePreparer::Key key{name, painted.fingerprint, power};
+  if (auto image = preparer_->take(key)) return keep(painted, name, power, *image);
+  // Not painted at this size yet: the nearest size there is stands in until it is.
+  preparer_->prepare(key, *spec, true);
+  SDL_Texture* nearest = nullptr;
+  int nearestDistance = 0;
+  for (const auto& [p, texture] : painted.byScale)
+    if (texture && (!nearest || std::abs(p - power) < nearestDistance)) {
+      nearest = texture;
+      nearestDistance = std::abs(p - power);
+    }
+  if (nearest) return nearest;
+  if (auto other = preparer_->takeNearest(key)) return keep(painted, name, other->first, other->second);
+  return keep(painted, name, power, preparer_->paintNow(key, *spec, rasterizer_));
+}
+
+SDL_Texture* SceneRenderer::keep(Painted& painted, const std::string& name, int power,
+                                 const RasterImage& image) {
+  SDL_Texture* texture = textureOf(renderer_, image);
   // A failure is kept too, so that it is reported once and not tried again every frame.
   if (!texture) log::error("Cannot make a texture for the picture '" + name + "': " + SDL_GetError());
   painted.byScale[power] = texture;

@@ -122,8 +122,10 @@ void EventSystem::up(World& world, Vec2 p) {
   scroll_ = {};
   if (!click) return;
   if (auto* b = target->get<Button>(); b && b->interactable) {
+    taps_ = {taps_.count + 1, target};
     b->click();
   } else if (auto* f = target->get<InputField>(); f && f->interactable) {
+    taps_ = {taps_.count + 1, target};
     f->setFocused(true);
     focused_ = target->ref();
   }

@@ -4,6 +4,8 @@
 // A press that moves by the drag threshold or more becomes a drag: it clicks nothing and, over a
 // scroll view, scrolls it. The pressed button is marked as held until the press ends or drags.
 
+#include <cstdint>
+
 #include "engine/Input.h"
 #include "engine/Object.h"
 
@@ -30,6 +32,15 @@ class EventSystem {
 
   [[nodiscard]] InputField* focusedField() const;
 
+  /// The taps that reached a control (a button's click or a field's focus): how many so far and
+  /// the last one's object, for telling whether a press did anything. The object is only
+  /// compared, never used: it may be gone.
+  struct Taps {
+    std::uint64_t count = 0;
+    const Object* last = nullptr;
+  };
+  [[nodiscard]] Taps taps() const { return taps_; }
+
  private:
   void down(World& world, Vec2 p);
   void move(Vec2 p);
@@ -41,6 +52,7 @@ class EventSystem {
   Vec2 pressAt_, lastAt_;
   bool dragging_ = false;
   Ref<Object> focused_;
+  Taps taps_;
 };
 
 [[nodiscard]] EventSystem& eventSystem();

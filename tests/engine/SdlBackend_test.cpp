@@ -154,6 +154,23 @@ TEST_F(SdlBackendTest, APictureRegisteredAgainUnderItsNameIsPaintedAfresh) {
   EXPECT_EQ(colourAt(shoot(backend, "after.png"), 530, 970), 0x00ff00u);
 }
 
+TEST_F(SdlBackendTest, PicturesPaintedAheadShowAsPaintedOnFirstUseOnceTheirSizeIsReady) {
+  RasterImage paintedOnFirstUse;
+  {
+    engine::sdl::Backend backend(*engine, {.headless = true});
+    ASSERT_TRUE(loadSceneText(kScene));
+    run->frame();
+    paintedOnFirstUse = shoot(backend, "first_use.png");
+  }
+  engine::sdl::Backend backend(*engine, {.headless = true, .preparePictures = true});
+  // The first drawing asks for every picture at its own size on this screen; "marked" is shown
+  // at twice its size, so the nearest painting stands in until that one is ready.
+  backend.draw();
+  backend.waitForPreparedPictures();
+  backend.draw();
+  EXPECT_EQ(shoot(backend, "ahead.png").pixels, paintedOnFirstUse.pixels);
+}
+
 TEST_F(SdlBackendTest, TheWindowDrawsSharesToTheClipboardWithANoticeAndPlaysSounds) {
   engine::sdl::Backend backend(*engine, {.headless = false});
   EXPECT_EQ(engine->platformServices.info.screenWidth, 1280);
