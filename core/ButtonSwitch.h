@@ -11,6 +11,6 @@
 void buttonSwitch(engine::Button& button, bool selected);
 void buttonSwitch(const engine::Ref<engine::Button>& button, bool selected);
 
-/// Makes a button pressable or not, and shows which: full colour, or faded when it is off.
+/// Makes a button pressable or not; the engine draws it dimmed while it is not.
 void setPressable(engine::Button& button, bool pressable);
 void setPressable(const engine::Ref<engine::Button>& button, bool pressable);
