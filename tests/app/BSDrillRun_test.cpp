@@ -37,31 +37,28 @@ const std::string kIntoTheDrill =
     "click StandardDrillPress\n"
     "wait 1\n";
 
-std::string drillScript(bool shots) {
-  const auto shot = [shots](const std::string& file) {
-    return shots ? "shot " + file + "\n" : std::string();
-  };
-  return kIntoTheDrill + shot("drill_rules.png") +
+std::string drillScript() {
+  return kIntoTheDrill + "shot drill_rules.png\n" +
          "click settingsBtnPress 0\n"  // two decks
          "click settingsBtnPress 6\n"  // late surrender
          "click settingsNextBtnPress\n"
          "click handTypesBtnPress 1\n"
          "wait 0.5\n" +
-         shot("drill_hand.png") +
+         "shot drill_hand.png\n" +
          "click actionBtnPress 1\n"
          "wait 2.5\n"
          "click actionBtnPress 2\n"
          "wait 2.5\n"
          "click actionBtnPress 3\n"
          "wait 0.5\n" +
-         shot("drill_answered.png") +
+         "shot drill_answered.png\n" +
          "wait 2\n"
          "click errorsBtnPress\n" +
-         shot("drill_errors.png") +
+         "shot drill_errors.png\n" +
          "click errorsCloseBtn\n"
          "click backBtnPress\n"
          "wait 1\n" +
-         shot("basic_strategy_page.png") +
+         "shot basic_strategy_page.png\n" +
          // The drill's button is on the basic-strategy page only.
          "click StandardDrillPress\n"
          "wait 1\n";
@@ -72,7 +69,7 @@ TEST(BSDrillRun, FromTheTrainingMenuThroughAFewHandsAndBackWithTheRulesKept) {
 
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "bs_drill_run";
   bool shotsTaken = false;
-  auto o = runProgramWithShots(folder, drillScript, shotsTaken);
+  auto o = runProgramWithShots(folder, drillScript(), shotsTaken);
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   const AppStats first = savedStats(folder);

@@ -29,22 +29,21 @@ int count(const std::string& text, const std::string& fragment) {
 
 TEST(ProgramRun, StartMenuIntoTrainingAndBack) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "program_run";
-  fs::remove_all(folder);
   const std::string moves =
       "click TrainButtonPress\n"
       "wait 1\n"
       "key escape\n"
       "wait 1\n";
-  auto o = runProgram(folder, "shot start.png\n" + moves + "shot back.png\n");
-  const bool noScreenshots = testing_support::couldNotWriteScreenshots(o);
-  if (noScreenshots) o = runProgram(folder, moves);
+  bool shotsTaken = false;
+  auto o = testing_support::runProgramWithShots(folder, "shot start.png\n" + moves + "shot back.png\n",
+                                                shotsTaken);
 
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   // The start menu starts the rewarded-video service each time it opens.
   EXPECT_EQ(count(o.out, "ads-initialize"), 2) << o.out;
   EXPECT_EQ(o.out.find("quit"), std::string::npos) << o.out;
-  if (noScreenshots) GTEST_SKIP() << "this backend cannot write screenshots";
+  if (!shotsTaken) GTEST_SKIP() << "this backend cannot write screenshots";
   EXPECT_GT(fs::file_size(folder / "start.png"), 0u);
   EXPECT_GT(fs::file_size(folder / "back.png"), 0u);
 }

@@ -17,35 +17,31 @@ using testing_support::runProgramWithShots;
 using testing_support::savedStats;
 
 // One round with seed 1: 19 against the dealer's ten up; the dealer draws and busts.
-std::string roundScript(bool shots, bool firstRun) {
-  const auto shot = [shots](const std::string& file) {
-    return shots ? "shot " + file + "\n" : std::string();
-  };
+std::string roundScript(bool firstRun) {
   // The first visit shows the gesture notice over the table; the second has none to answer.
   return "click PlayButtonPress\n"
          "wait 1.5\n" +
-         std::string(firstRun ? "click GestureFeatureBtnPress 1\n" : "") + shot("betting.png") +
+         std::string(firstRun ? "click GestureFeatureBtnPress 1\n" : "") + "shot betting.png\n" +
          "click chipButtonPress 25\n"
          "wait 1\n"
          "click betsReadyBtnPress\n"
          "wait 4.5\n" +
-         shot("decision.png") +
+         "shot decision.png\n" +
          "click StandBtnPress\n"
          "wait 3\n" +
-         shot("settled.png") + "wait 5\n" + shot("next_round.png") +
+         "shot settled.png\n" + "wait 5\n" + "shot next_round.png\n" +
          "click menuBtnPress\n"
          "wait 0.5\n" +
-         shot("menu.png") +
+         "shot menu.png\n" +
          "click mainMenuBtnPress\n"
          "wait 1\n" +
-         shot("start_menu.png");
+         "shot start_menu.png\n";
 }
 
 TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run";
   bool shotsTaken = false;
-  auto o = runProgramWithShots(
-      folder, [](bool shots) { return roundScript(shots, true); }, shotsTaken);
+  auto o = runProgramWithShots(folder, roundScript(true), shotsTaken);
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   const AppStats first = savedStats(folder);
@@ -54,7 +50,7 @@ TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   EXPECT_GT(first.playModeStats->totalSecondsPlayed, 10.0);
 
   // The same seed deals the same round again, now from the bankroll the first run saved.
-  o = runProgram(folder, roundScript(false, false));
+  o = runProgram(folder, testing_support::withoutShots(roundScript(false)));
   ASSERT_EQ(o.exitCode, 0) << o.err;
   const AppStats second = savedStats(folder);
   EXPECT_EQ(second.currentChipStack - first.currentChipStack, first.currentChipStack - 1000.0f);
@@ -95,9 +91,7 @@ std::string botsScript() {
 TEST(TableRun, TwoBotsSeatedFromTheDialogPlayTenRoundsAndLeave) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run_bots";
   bool shotsTaken = false;
-  auto o = runProgramWithShots(
-      folder, [](bool shots) { return shots ? botsScript() : testing_support::withoutShots(botsScript()); },
-      shotsTaken);
+  auto o = runProgramWithShots(folder, botsScript(), shotsTaken);
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   const AppStats stats = savedStats(folder);

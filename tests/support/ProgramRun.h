@@ -15,7 +15,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -74,17 +73,16 @@ inline std::string withoutShots(const std::string& script) {
   return out;
 }
 
-/// Runs the script made with screenshots in a fresh `folder`, or again without them where this
-/// backend cannot write them; `shotsTaken` tells which.
-inline ProgramOutcome runProgramWithShots(const std::filesystem::path& folder,
-                                          const std::function<std::string(bool shots)>& script,
+/// Runs `script` in a fresh `folder`, or again without its `shot` steps where this backend
+/// cannot write screenshots; `shotsTaken` tells which.
+inline ProgramOutcome runProgramWithShots(const std::filesystem::path& folder, const std::string& script,
                                           bool& shotsTaken) {
   std::filesystem::remove_all(folder);
-  ProgramOutcome o = runProgram(folder, script(true));
+  ProgramOutcome o = runProgram(folder, script);
   shotsTaken = !couldNotWriteScreenshots(o);
   if (!shotsTaken) {
     std::filesystem::remove_all(folder);
-    o = runProgram(folder, script(false));
+    o = runProgram(folder, withoutShots(script));
   }
   return o;
 }
