@@ -130,9 +130,15 @@ void SceneRenderer::prepareAhead(const PictureLibrary& library, int width, int h
   preparedOnce_ = true;
   preparedRevision_ = library.revision();
   preparedPower_ = power;
-  for (const std::string& name : library.names()) {
+  // Smallest first: the many small pictures a screen is built of are ready soon, and the few
+  // large sheets (charts, panels) follow.
+  std::vector<std::pair<long, std::string>> bySize;
+  for (const std::string& name : library.names())
+    if (const PictureSpec* spec = library.get(name); spec && spec->width > 0 && spec->height > 0)
+      bySize.emplace_back(static_cast<long>(spec->width) * spec->height, name);
+  std::sort(bySize.begin(), bySize.end());
+  for (const auto& [area, name] : bySize) {
     const PictureSpec* spec = library.get(name);
-    if (!spec || spec->width <= 0 || spec->height <= 0) continue;
     const std::uint64_t fingerprint = fingerprintOf(*spec);
     if (const auto it = painted_.find(name);
         it != painted_.end() && it->second.fingerprint == fingerprint && it->second.byScale.count(power))
