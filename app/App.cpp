@@ -9,8 +9,8 @@
 #include "table/StrategyChartPictures.h"
 #include "table/TableComponents.h"
 #include "table/TablePictures.h"
+#include "training/BSDrillPictures.h"
 #include "training/TrainingComponents.h"
-#include "training/TrainingMenuPictures.h"
 
 namespace app {
 
@@ -23,7 +23,7 @@ void setUp(engine::Engine& engine, const std::string& scenesDir) {
   registerTablePictures(engine.pictureLibrary);
   registerStrategyChartPictures(engine.pictureLibrary);
   registerTrainingComponents(engine.registry);
-  registerTrainingMenuPictures(engine.pictureLibrary);
+  registerBSDrillPictures(engine.pictureLibrary);
   registerSimulatorComponents(engine.registry);
   registerStartMenuPictures(engine.pictureLibrary);
   if (!engine.platformServices.resources)

@@ -1,80 +1,169 @@
 // Blackjack Trelvana on the desktop: a window, or a headless run for scripts and screenshots.
+//
+// Exit codes: 0 done; 1 the run went wrong (a script step, a screenshot, no window can open);
+// 2 the command line is wrong; 128 + N stopped by signal N (SIGINT, SIGTERM), as a quit.
 
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "app/App.h"
 #include "engine/DesktopRewardedVideo.h"
+#include "engine/FrameTimes.h"
 #include "engine/Headless.h"
 #include "engine/Log.h"
+#include "engine/ParseNumber.h"
 #include "engine/Random.h"
 #include "engine/Script.h"
 #include "engine/sdl/SdlBackend.h"
 
 namespace {
+constexpr const char* kProgram = "blackjack-trelvana";
+constexpr int kUsageError = 2;
+
+constexpr const char* kUsage =
+    "usage: blackjack-trelvana [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
+    "                          [--seed N] [--script FILE] [--scenes DIR] [--frame-times]\n"
+    "  --headless         no window: a 2560 x 1440 screen drawn offscreen, 0.02 s of game time a frame\n"
+    "  --frames N         stop after N frames\n"
+    "  --screenshot FILE  write a PNG of the screen at the end\n"
+    "  --data-dir DIR     keep the save file in DIR\n"
+    "  --seed N           seed the random generator, so a run repeats\n"
+    "  --script FILE      play the steps in FILE (with --headless; see README.md)\n"
+    "  --scenes DIR       read the scene files from DIR\n"
+    "  --frame-times      print how long frames took, scene by scene, at the end\n";
+
 struct Arguments {
-  bool headless = false;
+  bool headless = false, frameTimes = false, help = false;
   int frames = -1;
   std::string screenshot, dataDir, script, scenesDir = app::defaultScenesDirectory();
-  bool seeded = false;
-  unsigned long long seed = 0;
+  std::optional<std::uint64_t> seed;
 };
 
-void usage() {
-  std::cerr << "usage: blackjack-trelvana [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
-               "                          [--seed N] [--script FILE] [--scenes DIR]\n";
+// An option with a value: what it takes (for messages) and how it keeps a good one.
+struct ValueOption {
+  const char* name;
+  const char* takes;
+  std::function<bool(std::string_view)> keep;
+};
+
+std::function<bool(std::string_view)> keepText(std::string& field) {
+  return [&field](std::string_view v) {
+    field = v;
+    return !v.empty();
+  };
 }
 
-bool parse(int argc, char** argv, Arguments& a) {
+/// The command line's problem, or "" when it is good.
+std::string parse(int argc, char** argv, Arguments& a) {
+  const ValueOption options[] = {
+      {"--frames", "a whole number of frames, 0 or more",
+       [&](std::string_view v) {
+         const auto n = engine::parseNumber<int>(v);
+         a.frames = n.value_or(-1);
+         return n && *n >= 0;
+       }},
+      {"--seed", "a whole number from 0 to 18446744073709551615",
+       [&](std::string_view v) {
+         a.seed = engine::parseNumber<std::uint64_t>(v);
+         return a.seed.has_value();
+       }},
+      {"--screenshot", "a file name", keepText(a.screenshot)},
+      {"--data-dir", "a folder", keepText(a.dataDir)},
+      {"--script", "a file name", keepText(a.script)},
+      {"--scenes", "a folder", keepText(a.scenesDir)},
+  };
+  const std::pair<const char*, bool*> flags[] = {
+      {"--headless", &a.headless}, {"--frame-times", &a.frameTimes}, {"--help", &a.help}, {"-h", &a.help}};
   for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= argc) return false;
-      out = argv[++i];
-      return true;
-    };
-    std::string v;
-    if (arg == "--headless") {
-      a.headless = true;
-    } else if (arg == "--frames" && value(v)) {
-      a.frames = std::atoi(v.c_str());
-    } else if (arg == "--screenshot" && value(v)) {
-      a.screenshot = v;
-    } else if (arg == "--data-dir" && value(v)) {
-      a.dataDir = v;
-    } else if (arg == "--seed" && value(v)) {
-      a.seeded = true;
-      a.seed = std::strtoull(v.c_str(), nullptr, 10);
-    } else if (arg == "--script" && value(v)) {
-      a.script = v;
-    } else if (arg == "--scenes" && value(v)) {
-      a.scenesDir = v;
-    } else {
-      return false;
+    const std::string_view arg = argv[i];
+    bool* flag = nullptr;
+    for (const auto& [name, field] : flags)
+      if (arg == name) flag = field;
+    if (flag) {
+      *flag = true;
+      continue;
     }
+    const ValueOption* option = nullptr;
+    for (const ValueOption& o : options)
+      if (arg == o.name) option = &o;
+    if (!option) return "unknown option " + engine::quoted(arg);
+    if (i + 1 >= argc) return std::string(arg) + " needs " + option->takes;
+    const std::string_view value = argv[++i];
+    if (!option->keep(value))
+      return std::string(arg) + " takes " + option->takes + ", not " + engine::quoted(value);
   }
-  return true;
+  // A script is played frame by frame on the headless clock; the window keeps real time.
+  if (!a.headless && !a.script.empty()) return "--script plays only in a headless run: add --headless";
+  return "";
+}
+
+int usageError(const std::string& problem) {
+  std::cerr << kProgram << ": " << problem << "\n" << kUsage;
+  return kUsageError;
+}
+
+/// The script's text, or the reason it cannot be read.
+std::optional<std::string> readScript(const std::string& path, std::string& problem) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    problem = "the script " + engine::quoted(path) + " is a folder, not a file of steps";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    problem = "cannot read the script " + engine::quoted(path);
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+int stoppedBy(int signal) {
+  std::cerr << kProgram << ": stopped by " << strsignal(signal) << "\n";
+  return 128 + signal;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   Arguments args;
-  if (!parse(argc, argv, args)) {
-    usage();
-    return 2;
+  if (const std::string problem = parse(argc, argv, args); !problem.empty()) return usageError(problem);
+  if (args.help) {
+    std::cout << kUsage;
+    return 0;
   }
-  if (args.seeded) engine::random::seed(args.seed);
+  std::string scriptText;
+  if (!args.script.empty()) {
+    std::string problem;
+    const auto text = readScript(args.script, problem);
+    if (!text) return usageError(problem);
+    scriptText = *text;
+  }
+  if (args.seed) engine::random::seed(*args.seed);
+  engine::sdl::Backend::stopOnSignals();
 
   engine::Platform platform;
   platform.info.packageId = app::kPackageId;
   platform.info.dataDirectory =
       args.dataDir.empty() ? engine::sdl::Backend::userDataDirectory() : args.dataDir;
   engine::Engine engine(std::move(platform));
-  engine::sdl::Backend backend(engine, engine::sdl::Options{.headless = args.headless, .title = app::kTitle});
+  engine::sdl::Backend backend(
+      engine, engine::sdl::Options{
+                  .headless = args.headless, .title = app::kTitle, .preparePictures = !args.headless});
+  if (!args.headless && !backend.windowProblem().empty()) {
+    std::cerr << kProgram << ": no window can open here: " << backend.windowProblem()
+              << "; run with --headless to play without one\n";
+    return 1;
+  }
   auto& services = engine.platformServices;
   services.audio = backend.audioOut();
   if (args.headless) {
@@ -89,29 +178,26 @@ int main(int argc, char** argv) {
   app::setUp(engine, args.scenesDir);
   if (!engine.sceneManager.loadNow(0)) return 1;
 
-  if (!args.headless) {
-    backend.runLoop();
-    return 0;
-  }
-
-  engine::HeadlessRunner runner(engine);
+  engine::FrameTimes frameTimes;
+  engine::FrameTimes* times = args.frameTimes ? &frameTimes : nullptr;
   int status = 0;
-  if (!args.script.empty()) {
-    std::ifstream in(args.script);
-    if (!in) {
-      std::cerr << "cannot read script " << args.script << "\n";
-      return 2;
+  if (!args.headless) {
+    backend.runLoop(args.frames, times);
+  } else {
+    engine::HeadlessRunner runner(engine);
+    runner.frameTimes = times;
+    if (!args.script.empty()) {
+      engine::ScriptRunner script(
+          engine, runner, [&](const std::string& f) { return backend.screenshot(f); }, std::cerr, &std::cout);
+      if (!script.run(scriptText)) status = 1;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::ScriptRunner script(
-        engine, runner, [&](const std::string& f) { return backend.screenshot(f); }, std::cerr);
-    if (!script.run(text.str())) status = 1;
+    if (args.frames > 0) runner.frames(args.frames);
   }
-  if (args.frames > 0) runner.frames(args.frames);
   if (!args.screenshot.empty() && !backend.screenshot(args.screenshot)) {
-    std::cerr << "cannot write screenshot " << args.screenshot << "\n";
+    std::cerr << kProgram << ": cannot write screenshot " << engine::quoted(args.screenshot) << "\n";
     status = 1;
   }
+  if (times) frameTimes.report(std::cout);
+  if (const int signal = engine::Engine::stopSignal()) return stoppedBy(signal);
   return status;
 }

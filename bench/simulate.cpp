@@ -1,10 +1,19 @@
 // Runs one simulation from the shell with the simulator screen's settings as options and prints
 // its share report, so results can be checked against published figures.
+//
+// Exit codes: 0 done; 1 the run could not start; 2 a usage error (an unknown option, a value
+// that is no whole number or out of range). On a terminal a progress line counts the percent.
 
+#include <unistd.h>
+
+#include <chrono>
 #include <functional>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "simulator/engine/BettingRamp.h"
@@ -21,9 +30,11 @@ constexpr const char* kUsage =
     "                [--tc-round round|floor|truncate] [--decks-round quarter|half|full] [--chart "
     "best|hit|stand]\n";
 
+constexpr int kUsageError = 2;
+
 int usageError(const std::string& message) {
   std::cerr << "simulate: " << message << "\n" << kUsage;
-  return 2;
+  return kUsageError;
 }
 
 // An option that takes one of a few words; `apply` gets the word's index.
@@ -80,6 +91,16 @@ int main(int argc, char** argv) {
        }},
   };
 
+  const auto numberNamed = [&](std::string_view option) -> std::string* {
+    const std::pair<const char*, std::string*> numbers[] = {{"--shoes", &inputs.shoes},
+                                                            {"--decks", &inputs.decks},
+                                                            {"--penetration", &inputs.penetration},
+                                                            {"--bet-unit", &inputs.betUnit},
+                                                            {"--table-min", &inputs.tableMin}};
+    for (const auto& [name, field] : numbers)
+      if (option == name) return field;
+    return nullptr;
+  };
   for (int i = 1; i < argc; ++i) {
     const std::string_view option = argv[i];
     const auto flag = [&](const char* name, bool& field, bool value) {
@@ -102,16 +123,11 @@ int main(int argc, char** argv) {
     }
     if (i + 1 >= argc) return usageError("unknown option or missing value: " + std::string(option));
     const std::string_view value = argv[++i];
-    if (option == "--shoes") {
-      inputs.shoes = value;
-    } else if (option == "--decks") {
-      inputs.decks = value;
-    } else if (option == "--penetration") {
-      inputs.penetration = value;
-    } else if (option == "--bet-unit") {
-      inputs.betUnit = value;
-    } else if (option == "--table-min") {
-      inputs.tableMin = value;
+    if (std::string* number = numberNamed(option)) {
+      // Checked here so that the message names the option; the run checks the range.
+      if (!parseTypedInt(value))
+        return usageError(std::string(option) + " takes a whole number, not '" + std::string(value) + "'");
+      *number = value;
     } else if (const Choice* choice = choiceNamed(choices, option)) {
       const int c = choiceOf(value, choice->values);
       if (c < 0) return usageError(std::string(option) + " takes one of: " + choice->valuesText());
@@ -124,8 +140,17 @@ int main(int argc, char** argv) {
   const RunHooks hooks{{}, [](const std::string& line) { std::cerr << line << "\n"; }};
   RunRequest request = runSimButtonPress(inputs, settings, chart, ramp, hooks);
   if (!request.run) {
-    std::cerr << request.errorMessage;
-    return 1;
+    // The screen's own messages, one a line, each for a value out of its range.
+    std::istringstream lines(request.errorMessage);
+    for (std::string line; std::getline(lines, line);) std::cerr << "simulate: " << line << "\n";
+    return kUsageError;
+  }
+  if (isatty(STDERR_FILENO)) {
+    while (request.run->isAlive()) {
+      std::cerr << "\rsimulate: " << request.run->progress() << " %" << std::flush;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    std::cerr << "\r\033[K";
   }
   request.run->join();
   if (!request.run->shouldDisplayStats()) {

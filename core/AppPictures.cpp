@@ -14,7 +14,7 @@ using engine::PictureSpec;
 using engine::Vec2;
 
 constexpr int kCardW = 250, kCardH = 350;
-constexpr float kCardRadius = 20;
+constexpr float kCardRadius = 16;
 constexpr Color kCardEdge{0.62f, 0.63f, 0.67f, 1};
 constexpr Color kCardWhite{1, 1, 0.985f, 1};
 constexpr Color kRed{0.80f, 0.05f, 0.11f, 1};
@@ -35,7 +35,7 @@ PictureSpec cardBlank(Color face) {
 }
 
 // Pip places of the number cards as real cards set them: three columns, and rows as fractions
-// of the pip area from the top.
+// of the pip area from the top. Pips below the middle are turned, as on a real card.
 struct Pip {
   int column;  // 0 left, 1 middle, 2 right
   float row;   // 0 top .. 1 bottom
@@ -75,54 +75,127 @@ std::vector<Pip> pipsOf(int value) {
   }
 }
 
+// Where the card's lower half mirrors its upper half: half a turn about the card's centre.
+constexpr float kMidX = kCardW / 2.0f, kMidY = kCardH / 2.0f;
+Vec2 turned(Vec2 p) { return {kCardW - p.x, kCardH - p.y}; }
+std::vector<Vec2> turned(std::vector<Vec2> points) {
+  for (Vec2& p : points) p = turned(p);
+  return points;
+}
+
+/// A text in the upper half and its turned copy in the lower half.
+void mirroredText(PictureSpec& p, const std::string& s, Vec2 at, float size, Color c, Font font) {
+  p.text(s, at.x, at.y, size, c, font);
+  const Vec2 low = turned(at);
+  p.turnedText(s, low.x, low.y, size, c, font);
+}
+void mirroredPolygon(PictureSpec& p, const std::vector<Vec2>& points, Color c) {
+  p.polygon(points, c);
+  p.polygon(turned(points), c);
+}
+void mirroredEllipse(PictureSpec& p, Vec2 at, float rx, float ry, Color c) {
+  p.ellipse(at.x, at.y, rx, ry, c);
+  const Vec2 low = turned(at);
+  p.ellipse(low.x, low.y, rx, ry, c);
+}
+
+// The corner indices sit in a column narrow enough to show in full where the next card of a
+// split hand covers this one (a quarter of the card's width).
+constexpr float kIndexX = 33, kRankY = 40, kSuitY = 86;
+
+void cornerIndices(PictureSpec& p, const std::string& rank, const std::string& suit, Color ink) {
+  const bool ten = rank.size() > 1;
+  const Font font = ten ? Font::SansCondensedBold : Font::SansBold;
+  mirroredText(p, rank, {kIndexX, kRankY}, ten ? 50.0f : 58.0f, ink, font);
+  mirroredText(p, suit, {kIndexX, kSuitY}, 44, ink, Font::Sans);
+}
+
+void numberPips(PictureSpec& p, int value, const std::string& suit, Color ink) {
+  const float columns[3] = {92, kMidX, 158}, top = 64, bottom = 286;
+  const float size = value >= 9 ? 42.0f : 48.0f;
+  for (const Pip& pip : pipsOf(value)) {
+    const float x = columns[pip.column], y = top + (bottom - top) * pip.row;
+    if (pip.row > 0.5f)
+      p.turnedText(suit, x, y, size, ink);
+    else
+      p.text(suit, x, y, size, ink);
+  }
+}
+
+// The headdress over a court card's letter: a crown for the king, a coronet for the queen and a
+// cap with a plume for the jack, drawn in the upper half and turned into the lower.
+void headdress(PictureSpec& p, int rank, Color gold, Color accent) {
+  if (rank == 11) {  // king
+    mirroredPolygon(p, {{95, 74}, {95, 48}, {109, 62}, {125, 40}, {141, 62}, {155, 48}, {155, 74}}, gold);
+    for (Vec2 jewel : {Vec2{95, 47}, Vec2{125, 39}, Vec2{155, 47}}) mirroredEllipse(p, jewel, 5, 5, accent);
+    mirroredPolygon(p, {{95, 68}, {155, 68}, {155, 74}, {95, 74}}, accent);
+  } else if (rank == 10) {  // queen
+    mirroredPolygon(p, {{99, 74}, {99, 60}, {112, 53}, {125, 47}, {138, 53}, {151, 60}, {151, 74}}, gold);
+    for (Vec2 pearl : {Vec2{99, 58}, Vec2{112, 51}, Vec2{125, 45}, Vec2{138, 51}, Vec2{151, 58}})
+      mirroredEllipse(p, pearl, 4, 4, accent);
+  } else {  // jack
+    mirroredPolygon(p, {{100, 74}, {106, 56}, {125, 48}, {144, 56}, {150, 74}}, accent);
+    mirroredPolygon(p, {{140, 56}, {160, 34}, {164, 38}, {146, 60}}, gold);
+    mirroredPolygon(p, {{100, 70}, {150, 70}, {150, 74}, {100, 74}}, gold);
+  }
+}
+
+void courtFace(PictureSpec& p, int rank, const std::string& letter, const std::string& suit, Color ink,
+               bool redSuit) {
+  const Color gold{0.86f, 0.66f, 0.20f, 1}, paper{1, 0.965f, 0.88f, 1};
+  const Color accent = redSuit ? Color{0.16f, 0.30f, 0.62f, 1} : Color{0.74f, 0.10f, 0.14f, 1};
+  // The frame keeps clear of both index columns.
+  p.roundedRect(68, 24, 114, 302, 10, ink);
+  p.roundedRect(72, 28, 106, 294, 7, paper);
+  p.roundedRect(77, 33, 96, 284, 5, {accent.r, accent.g, accent.b, 0.12f});
+  p.roundedRect(80, 36, 90, 278, 4, paper);
+  headdress(p, rank, gold, accent);
+  mirroredText(p, letter, {kMidX, 108}, 72, ink, Font::SerifBold);
+  mirroredText(p, suit, {kMidX, 160}, 24, ink, Font::Sans);
+  // The line between the halves, with a small diamond at its middle.
+  p.rect(80, kMidY - 1.5f, 90, 3, gold);
+  p.polygon({{kMidX, kMidY - 8}, {kMidX + 8, kMidY}, {kMidX, kMidY + 8}, {kMidX - 8, kMidY}}, accent);
+}
+
 PictureSpec cardFace(int sprite) {
   const int rank = rankIndex(sprite), suit = suitIndex(sprite);
-  const Color ink = suit == 1 || suit == 2 ? kRed : kBlack;
+  const bool red = suit == 1 || suit == 2;
+  const Color ink = red ? kRed : kBlack;
   const std::string label = kRankLabels[static_cast<std::size_t>(rank)];
   const std::string glyph = kSuitGlyphs[static_cast<std::size_t>(suit)];
   PictureSpec p = cardBlank(kCardWhite);
-  // Large indices in two corners, so a fanned hand reads at a glance.
-  const bool ten = label.size() > 1;
-  const float rankSize = ten ? 52 : 66, rankX = ten ? 40 : 36;
-  p.text(label, rankX, 46, rankSize, ink, Font::SansBold);
-  p.text(glyph, 36, 104, 54, ink);
-  p.text(label, kCardW - rankX, kCardH - 46, rankSize, ink, Font::SansBold);
-  p.text(glyph, kCardW - 36, kCardH - 104, 54, ink);
-
-  if (rank == 12) {  // ace: one big pip
-    p.text(glyph, 125, 178, 190, ink);
-  } else if (rank >= 9) {  // court cards: a framed letter
-    const Color frame = ink, fill{1, 0.955f, 0.86f, 1};
-    p.roundedRect(70, 40, 110, 270, 10, frame);
-    p.roundedRect(75, 45, 100, 260, 7, fill);
-    p.roundedRect(81, 51, 88, 248, 5, Color{ink.r, ink.g, ink.b, 0.18f});
-    p.roundedRect(84, 54, 82, 242, 4, fill);
-    p.text(label, 125, 172, 118, ink, Font::SerifBold);
-    p.text(glyph, 100, 80, 34, ink);
-    p.text(glyph, 150, 270, 34, ink);
+  cornerIndices(p, label, glyph, ink);
+  if (rank == 12) {  // ace: one large pip, the ace of spades framed
+    if (suit == 3) {
+      p.ring(kMidX, kMidY, 66, 3, ink);
+      p.ring(kMidX, kMidY, 58, 1.5f, ink);
+    }
+    p.text(glyph, kMidX, kMidY, suit == 3 ? 120.0f : 150.0f, ink);
+  } else if (rank >= 9) {
+    courtFace(p, rank, label, glyph, ink, red);
   } else {
-    const float columns[3] = {93, 125, 157}, top = 80, bottom = 270;
-    const float pipSize = rankValue(rank) >= 9 ? 40 : 46;
-    for (const Pip& pip : pipsOf(rankValue(rank)))
-      p.text(glyph, columns[pip.column], top + (bottom - top) * pip.row, pipSize, ink);
+    numberPips(p, rankValue(rank), glyph, ink);
   }
   return p;
 }
 
 PictureSpec cardBack() {
-  const Color red{0.55f, 0.04f, 0.10f, 1}, lattice{0.70f, 0.13f, 0.20f, 1}, gold{0.90f, 0.74f, 0.40f, 1};
+  const Color red{0.55f, 0.04f, 0.10f, 1}, lattice{0.78f, 0.22f, 0.27f, 1}, gold{0.90f, 0.74f, 0.40f, 1};
   PictureSpec p = cardBlank(kCardWhite);
   p.roundedRect(12, 12, kCardW - 24, kCardH - 24, 12, red);
-  p.roundedRect(20, 20, kCardW - 40, kCardH - 40, 8, gold);
-  p.roundedRect(23, 23, kCardW - 46, kCardH - 46, 6, red);
-  // A diamond lattice inside the gold line.
-  const float cell = 20, half = 8.5f;
-  for (float y = 36; y <= kCardH - 36; y += cell)
-    for (float x = 35; x <= kCardW - 35; x += cell)
+  p.roundedRect(18, 18, kCardW - 36, kCardH - 36, 9, gold);
+  p.roundedRect(21, 21, kCardW - 42, kCardH - 42, 7, red);
+  // A fine lattice of small diamonds inside the gold line, in two rows offset by half a cell.
+  const float cell = 12, half = 4.6f;
+  for (int row = 0; 28 + static_cast<float>(row) * cell / 2 <= kCardH - 28; ++row) {
+    const float y = 28 + static_cast<float>(row) * cell / 2;
+    for (float x = 28 + static_cast<float>(row % 2) * cell / 2; x <= kCardW - 28; x += cell)
       p.polygon({{x, y - half}, {x + half, y}, {x, y + half}, {x - half, y}}, lattice);
-  p.ellipse(125, 175, 44, 44, red);
-  p.ring(125, 175, 38, 5, gold);
-  p.ring(125, 175, 28, 2, gold);
+  }
+  p.ellipse(kMidX, kMidY, 46, 46, red);
+  p.ring(kMidX, kMidY, 40, 4, gold);
+  p.ring(kMidX, kMidY, 30, 1.5f, gold);
+  p.polygon({{kMidX, kMidY - 20}, {kMidX + 14, kMidY}, {kMidX, kMidY + 20}, {kMidX - 14, kMidY}}, gold);
   return p;
 }
 
@@ -166,6 +239,39 @@ PictureSpec chip(Color body, Color spots, Color ink, const std::string& label, f
   return p;
 }
 
+// A chip lying on the felt, seen from the players' side: its top face and, below it, an edge as
+// thick as the step between chips of a stack, so a stack shows every chip's edge in its colour.
+PictureSpec stackedChip(Color body, Color spots, Color ink, const std::string& label, float labelSize,
+                        float rx = 96) {
+  constexpr float cx = 100, cy = 56, thickness = 24;
+  const float ry = rx * 0.54f;
+  PictureSpec p{200, 136, {}};
+  const Color side = shade(body, 0.62f);
+  p.ellipse(cx, cy + thickness, rx, ry, side);
+  p.rect(cx - rx, cy, 2 * rx, thickness, side);
+  // The edge's stripes on the front half, narrower toward the sides as the edge turns away.
+  for (float degrees : {28.0f, 68.0f, 112.0f, 152.0f}) {
+    std::vector<Vec2> stripe;
+    for (float d : {degrees - 9, degrees + 9}) {
+      const float a = d * 0.017453292f;
+      stripe.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+    }
+    stripe.push_back({stripe[1].x, stripe[1].y + thickness});
+    stripe.push_back({stripe[0].x, stripe[0].y + thickness});
+    p.polygon(stripe, spots);
+  }
+  p.ellipse(cx, cy, rx, ry, body);
+  for (int i = 0; i < 6; ++i) {
+    auto spot = edgeSpot(cx, cy, rx * 0.72f, rx - 2, 60.0f * static_cast<float>(i) + 30, 12);
+    for (Vec2& v : spot) v.y = cy + (v.y - cy) * 0.54f;
+    p.polygon(spot, spots);
+  }
+  p.ellipse(cx, cy, rx * 0.64f, ry * 0.64f, spots);
+  p.ellipse(cx, cy, rx * 0.58f, ry * 0.58f, body);
+  if (!label.empty()) p.text(label, cx, cy, labelSize, ink, Font::SansBold);
+  return p;
+}
+
 PictureSpec button(Color edge, Color face, Color gloss) {
   PictureSpec p{400, 120, {}};
   p.roundedRect(0, 0, 400, 120, 30, edge);
@@ -180,13 +286,21 @@ void registerAppPictures(engine::PictureLibrary& library) {
   library.add("card_back", cardBack());
   library.add("card_cut", cutCard());
 
-  library.add("chip_5", chip({0.80f, 0.10f, 0.12f, 1}, kWhite, kWhite, "5", 70));
-  library.add("chip_25", chip({0.07f, 0.50f, 0.23f, 1}, kWhite, kWhite, "25", 62));
-  library.add("chip_100", chip({0.11f, 0.11f, 0.12f, 1}, kWhite, kWhite, "100", 48));
-  library.add("chip_500", chip({0.42f, 0.15f, 0.58f, 1}, kWhite, kWhite, "500", 48));
-  // The half chip is smaller than the others on the same square.
-  library.add("chip_half", chip({0.95f, 0.95f, 0.93f, 1}, {0.20f, 0.42f, 0.78f, 1}, {0.15f, 0.15f, 0.18f, 1},
-                                "\u00bd", 52, 80));
+  const struct {
+    const char* value;
+    Color body, spots, ink;
+    float faceSize, stackSize;
+  } chips[] = {{"5", {0.80f, 0.10f, 0.12f, 1}, kWhite, kWhite, 70, 46},
+               {"25", {0.07f, 0.50f, 0.23f, 1}, kWhite, kWhite, 62, 42},
+               {"100", {0.11f, 0.11f, 0.12f, 1}, kWhite, kWhite, 48, 36},
+               {"500", {0.42f, 0.15f, 0.58f, 1}, kWhite, kWhite, 48, 36}};
+  for (const auto& c : chips) {
+    library.add(std::string("chip_") + c.value, stackedChip(c.body, c.spots, c.ink, c.value, c.stackSize));
+    library.add(std::string("chip_face_") + c.value, chip(c.body, c.spots, c.ink, c.value, c.faceSize));
+  }
+  // The half chip is smaller than the others in a picture of the same size.
+  library.add("chip_half", stackedChip({0.95f, 0.95f, 0.93f, 1}, {0.20f, 0.42f, 0.78f, 1},
+                                       {0.15f, 0.15f, 0.18f, 1}, "\u00bd", 36, 78));
 
   // Smooth enough to be painted small and stretched over the whole screen.
   PictureSpec felt{640, 360, {}};

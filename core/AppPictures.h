@@ -6,6 +6,7 @@
 #include "engine/Picture.h"
 
 /// Adds every picture of the app to `library` under its name: "card_0" .. "card_51" (by the
-/// card's picture index), "card_back", "card_cut", "chip_5", "chip_25", "chip_100", "chip_500",
-/// "chip_half", "felt", "button", "button_dark", "panel", "white", "circle", "ring", "shadow".
+/// card's picture index), "card_back", "card_cut"; the chips as they lie in stacks, "chip_5",
+/// "chip_25", "chip_100", "chip_500", "chip_half", and seen from above, "chip_face_5" ..
+/// "chip_face_500"; "felt", "button", "button_dark", "panel", "white", "circle", "ring", "shadow".
 void registerAppPictures(engine::PictureLibrary& library);

@@ -1,11 +1,16 @@
 // The save file: the load at start-up with the move from the old file, and every save.
 
+#include <algorithm>
 #include <exception>
 #include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/AppController.h"
 #include "core/SaveFileCodec.h"
 #include "engine/Log.h"
+#include "engine/ParseNumber.h"
 #include "engine/Platform.h"
 
 namespace {
@@ -14,6 +19,11 @@ const std::string kSaveFileName = "bj_trelvana_data_v1.dat";
 const std::string kOldSaveFileName = "bj_trelvana_data.dat";
 
 constexpr float kUpdateBonus = 500;
+
+// A save is about 2 KB: a file past this size is no save file, and it is not read at all.
+constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
+// How many set-aside copies of unreadable save files are kept, the newest.
+constexpr std::size_t kSetAsideKept = 5;
 
 // Each saved field of the app beside the member of the save record that holds it; saving and
 // loading both walk this one list.
@@ -52,10 +62,42 @@ engine::FileSystem& files() { return *engine::platform().files; }
 
 SaveFileCodec::Decoded readSaveFile(const std::string& path) {
   try {
-    const std::vector<std::uint8_t> bytes = files().readFile(path);
+    const std::vector<std::uint8_t> bytes = files().readFile(path, kMaxSaveFileBytes);
     return SaveFileCodec::decode(std::span<const std::uint8_t>(bytes));
   } catch (const std::exception& e) {
     return {std::nullopt, e.what()};
+  }
+}
+
+// Set-aside copies of an unreadable save file are named after it: "NAME.bad", then "NAME.bad.2",
+// "NAME.bad.3" and on; the number of one of them (0 for any other file).
+long long setAsideNumber(const std::string& name, const std::string& first) {
+  if (name == first) return 1;
+  if (name.size() <= first.size() + 1 || name.compare(0, first.size() + 1, first + ".") != 0) return 0;
+  return engine::parseNumber<long long>(std::string_view(name).substr(first.size() + 1)).value_or(0);
+}
+
+// Moves an unreadable save file aside under a name of its own, so that no earlier copy (which
+// may hold the player's stats) is replaced, and keeps only the newest few.
+void setAside(const std::string& path) {
+  const std::string directory = engine::FileSystem::parentDirectory(path);
+  const std::string first = path.substr(path.find_last_of('/') + 1) + ".bad";
+  std::vector<std::pair<long long, std::string>> copies;
+  for (const std::string& name : files().listFiles(directory))
+    if (const long long number = setAsideNumber(name, first); number > 0) copies.emplace_back(number, name);
+  std::sort(copies.begin(), copies.end());
+  const long long number = copies.empty() ? 1 : copies.back().first + 1;
+  const std::string name = number == 1 ? first : first + "." + std::to_string(number);
+  files().renameFile(path, engine::FileSystem::join(directory, name));
+  engine::log::warning("Kept the unreadable save file as " + engine::FileSystem::join(directory, name));
+  copies.emplace_back(number, name);
+  for (std::size_t i = 0; i + kSetAsideKept < copies.size(); ++i) {
+    const std::string oldest = engine::FileSystem::join(directory, copies[i].second);
+    try {
+      files().deleteFile(oldest);
+    } catch (const std::exception& e) {
+      engine::log::warning(std::string("Could not remove an old unreadable save file: ") + e.what());
+    }
   }
 }
 
@@ -94,11 +136,7 @@ bool AppController::trySaveStats() {
     files().writeFile(temp, SaveFileCodec::encode(savedRecord()));
     if (unreadableSaveFile_) {
       // What the load could not read may still be worth something to the player: keep it.
-      if (files().fileExists(*unreadableSaveFile_)) {
-        const std::string aside = *unreadableSaveFile_ + ".bad";
-        files().renameFile(*unreadableSaveFile_, aside);
-        engine::log::warning("Kept the unreadable save file as " + aside);
-      }
+      if (files().fileExists(*unreadableSaveFile_)) setAside(*unreadableSaveFile_);
       unreadableSaveFile_.reset();
     }
     files().renameFile(temp, path);

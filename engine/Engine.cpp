@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <atomic>
 #include <random>
 
 #include "engine/Log.h"
@@ -13,6 +14,10 @@ namespace engine {
 namespace {
 Engine* current = nullptr;
 
+// A signal handler may only touch lock-free atomics.
+std::atomic<int> stopSignalled{0};
+static_assert(std::atomic<int>::is_always_lock_free);
+
 std::string randomName() {
   static std::mt19937_64 g{std::random_device{}()};
   static const char* digits = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -23,6 +28,9 @@ std::string randomName() {
   return s;
 }
 }  // namespace
+
+void Engine::requestStop(int signal) noexcept { stopSignalled.store(signal); }
+int Engine::stopSignal() noexcept { return stopSignalled.load(); }
 
 Engine& engineInstance() {
   if (!current) throw std::logic_error("no engine is running");

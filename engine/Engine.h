@@ -34,7 +34,15 @@ class Engine {
   void focusChanged(bool hasFocus);
   /// Set by Shell::quit stand-ins and the window's close button.
   void requestQuit() { quitRequested_ = true; }
-  [[nodiscard]] bool quitRequested() const { return quitRequested_; }
+  /// True once the app or a stop signal asked to quit: the loops end between frames, so a quit
+  /// never cuts a step (or a save) short.
+  [[nodiscard]] bool quitRequested() const { return quitRequested_ || stopSignal() != 0; }
+
+  /// Records a stop asked from outside (SIGINT, SIGTERM) for every engine; safe to call from a
+  /// signal handler.
+  static void requestStop(int signal) noexcept;
+  /// The signal that asked the program to stop, or 0.
+  [[nodiscard]] static int stopSignal() noexcept;
 
   Clock clock;
   RoutineScheduler routines;

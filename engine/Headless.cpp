@@ -1,5 +1,6 @@
 #include "engine/Headless.h"
 
+#include <chrono>
 #include <cmath>
 #include <ostream>
 
@@ -7,15 +8,24 @@ namespace engine {
 
 void HeadlessRunner::frame(Micros delta) {
   engine_.input.beginFrame();
-  clock_.advance(delta);
-  engine_.frame(delta);
+  run(delta);
 }
 
 void HeadlessRunner::frameWith(const std::function<void(Input&)>& feed) {
   engine_.input.beginFrame();
   feed(engine_.input);
-  clock_.advance(kFixedStepMicros);
-  engine_.frame(kFixedStepMicros);
+  run(kFixedStepMicros);
+}
+
+void HeadlessRunner::run(Micros delta) {
+  clock_.advance(delta);
+  // The wall clock, not the monotonic one: this runner drives that.
+  const auto begun = std::chrono::steady_clock::now();
+  engine_.frame(delta);
+  if (frameTimes)
+    frameTimes->add(engine_.sceneManager.activeName(), std::chrono::duration_cast<std::chrono::microseconds>(
+                                                           std::chrono::steady_clock::now() - begun)
+                                                           .count());
 }
 
 void HeadlessRunner::frames(int count) {
@@ -31,19 +41,54 @@ void RecordingAudio::playOneShot(const AudioClip& clip, float volume) {
   volumes.push_back(volume);
 }
 
-std::string oneLine(const std::string& text) {
+namespace {
+void appendHex(std::string& out, unsigned char c) {
+  const char* digits = "0123456789abcdef";
+  out += "\\x";
+  out += digits[c >> 4];
+  out += digits[c & 15];
+}
+}  // namespace
+
+std::string oneLine(std::string_view text) {
   std::string out;
   for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
     if (c == '\n')
       out += "\\n";
     else if (c == '"')
       out += "\\\"";
     else if (c == '\\')
       out += "\\\\";
+    else if (byte < 0x20 || byte == 0x7f)
+      appendHex(out, byte);
     else
       out += c;
   }
   return out;
+}
+
+std::string quoted(std::string_view text, std::size_t limit) {
+  // Escaped piece by piece, and no further than the limit: the text may be megabytes long.
+  std::vector<std::size_t> ends;
+  std::string shown;
+  for (std::size_t i = 0; i < text.size() && shown.size() <= limit; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\'' || byte == '\\')
+      shown += {'\\', text[i]};
+    else if (byte < 0x20 || byte >= 0x7f)
+      appendHex(shown, byte);
+    else
+      shown += text[i];
+    ends.push_back(shown.size());
+  }
+  if (shown.size() > limit || ends.size() < text.size()) {
+    // Cut at a whole piece, leaving room for the mark.
+    while (!ends.empty() && ends.back() + 3 > limit) ends.pop_back();
+    shown.resize(ends.empty() ? 0 : ends.back());
+    shown += "...";
+  }
+  return "'" + shown + "'";
 }
 
 void RecordingShell::record(const std::string& line) {

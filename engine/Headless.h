@@ -6,9 +6,11 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/FrameTimes.h"
 #include "engine/Stopwatch.h"
 
 namespace engine {
@@ -27,7 +29,11 @@ class HeadlessRunner {
   /// Moves only the monotonic clock (time away from the app).
   void advanceMonotonic(double s) { clock_.advanceSeconds(s); }
 
+  /// When set, how long each frame takes on the wall clock is added here.
+  FrameTimes* frameTimes = nullptr;
+
  private:
+  void run(Micros delta);
   Engine& engine_;
   DrivenMonotonicClock clock_;
 };
@@ -80,7 +86,11 @@ class ScriptedRewardedVideo : public RewardedVideoService {
   bool initialized_ = false;
 };
 
-/// Writes `\n` for line breaks and escapes quotes, for one-line reports.
-[[nodiscard]] std::string oneLine(const std::string& text);
+/// Writes `\n` for line breaks, escapes quotes and backslashes and writes any other control byte
+/// as `\xNN`, for one-line reports.
+[[nodiscard]] std::string oneLine(std::string_view text);
+/// Outside input quoted for a message: in single quotes, every byte but printable ASCII as `\xNN`,
+/// and cut after `limit` characters (marked "...") so that no input floods the terminal.
+[[nodiscard]] std::string quoted(std::string_view text, std::size_t limit = 80);
 
 }  // namespace engine

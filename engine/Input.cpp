@@ -10,6 +10,7 @@ void setCurrentInput(Input* in) { Current<Input>::set(in); }
 
 void Input::beginFrame() {
   keys_.clear();
+  asked_.clear();
   typed_.clear();
   events_.clear();
   pressed_ = released_ = false;
@@ -23,7 +24,12 @@ void Input::beginFrame() {
 void Input::pressKey(Key key) { keys_.push_back(key); }
 void Input::typeText(const std::string& text) { typed_ += text; }
 
-bool Input::keyDown(Key key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+bool Input::keyDown(Key key) const {
+  if (!keyAsked(key)) asked_.push_back(key);
+  return std::find(keys_.begin(), keys_.end(), key) != keys_.end();
+}
+
+bool Input::keyAsked(Key key) const { return std::find(asked_.begin(), asked_.end(), key) != asked_.end(); }
 
 void Input::pointerDown(Vec2 p) {
   pressed_ = held_ = true;

@@ -41,6 +41,9 @@ class Input {
 
   // Read by controllers.
   [[nodiscard]] bool keyDown(Key key) const;
+  /// Whether anything asked about `key` this frame: a screen that listens for it (scripts check
+  /// that a key they press is heard).
+  [[nodiscard]] bool keyAsked(Key key) const;
   /// Primary pointer pressed in this frame.
   [[nodiscard]] bool pointerPressed() const { return pressed_; }
   /// Primary pointer released in this frame.
@@ -58,6 +61,7 @@ class Input {
 
  private:
   std::vector<Key> keys_;
+  mutable std::vector<Key> asked_;
   std::string typed_;
   bool pressed_ = false, released_ = false, held_ = false;
   Vec2 position_;

@@ -52,6 +52,12 @@ PictureSpec& PictureSpec::text(const std::string& str, float x, float y, float s
   shapes.push_back(s);
   return *this;
 }
+PictureSpec& PictureSpec::turnedText(const std::string& str, float x, float y, float size, Color c,
+                                     Font font) {
+  text(str, x, y, size, c, font);
+  shapes.back().turned = true;
+  return *this;
+}
 PictureSpec& PictureSpec::verticalGradient(float x, float y, float w, float h, Color top, Color bottom) {
   auto s = shape(Shape::Kind::LinearGradient, top);
   s.color2 = bottom, s.x = x, s.y = y, s.w = w, s.h = h;
@@ -65,7 +71,10 @@ PictureSpec& PictureSpec::radialGradient(float cx, float cy, float r, Color inne
   return *this;
 }
 
-void PictureLibrary::add(const std::string& name, PictureSpec spec) { pictures_[name] = std::move(spec); }
+void PictureLibrary::add(const std::string& name, PictureSpec spec) {
+  pictures_[name] = std::move(spec);
+  ++revision_;
+}
 const PictureSpec* PictureLibrary::get(const std::string& name) const {
   auto it = pictures_.find(name);
   return it == pictures_.end() ? nullptr : &it->second;

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-enum class Font { Sans, SansBold, Mono, Serif, SerifBold };
+enum class Font { Sans, SansBold, Mono, Serif, SerifBold, SansCondensedBold };
 
 struct Shape {
   enum class Kind { Rect, RoundedRect, Ellipse, Polygon, Text, LinearGradient, RadialGradient, Ring } kind;
@@ -24,7 +24,8 @@ struct Shape {
   std::string text;
   float size = 0;
   Font font = Font::Sans;
-  int align = 0;  // -1 left, 0 centre, 1 right (text is centred vertically on y)
+  int align = 0;        // -1 left, 0 centre, 1 right (text is centred vertically on y)
+  bool turned = false;  // text: drawn upside down, turned half a turn about (x, y)
 };
 
 struct PictureSpec {
@@ -38,6 +39,9 @@ struct PictureSpec {
   PictureSpec& polygon(std::vector<Vec2> points, Color c);
   PictureSpec& text(const std::string& s, float x, float y, float size, Color c, Font font = Font::Sans,
                     int align = 0);
+  /// A text turned half a turn about (x, y), as the lower half of a playing card shows it.
+  PictureSpec& turnedText(const std::string& s, float x, float y, float size, Color c,
+                          Font font = Font::Sans);
   /// Top colour to bottom colour over a rectangle.
   PictureSpec& verticalGradient(float x, float y, float w, float h, Color top, Color bottom);
   PictureSpec& radialGradient(float cx, float cy, float r, Color inner, Color outer);
@@ -50,9 +54,12 @@ class PictureLibrary {
   [[nodiscard]] const PictureSpec* get(const std::string& name) const;
   [[nodiscard]] bool has(const std::string& name) const { return get(name) != nullptr; }
   [[nodiscard]] std::vector<std::string> names() const;
+  /// Grows with every picture added (or added again), so a renderer can tell when to look again.
+  [[nodiscard]] std::uint64_t revision() const { return revision_; }
 
  private:
   std::map<std::string, PictureSpec> pictures_;
+  std::uint64_t revision_ = 0;
 };
 
 [[nodiscard]] PictureLibrary& pictures();

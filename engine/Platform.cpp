@@ -1,5 +1,6 @@
 #include "engine/Platform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -57,10 +58,22 @@ void RealFileSystem::writeFile(const std::string& path, const std::vector<std::u
       (bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size()) && std::fflush(f) == 0;
   if (std::fclose(f) != 0 || !ok) fail("cannot write", path);
 }
-std::vector<std::uint8_t> RealFileSystem::readFile(const std::string& path) {
+std::vector<std::uint8_t> RealFileSystem::readFile(const std::string& path, std::size_t maxBytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) fail("cannot open", path);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto tooLarge = [&] { fail("larger than " + std::to_string(maxBytes) + " bytes", path); };
+  std::error_code ec;
+  if (const auto size = fs::file_size(path, ec); !ec && size > maxBytes) tooLarge();
+  // Never more than one byte past the limit, even from a file that grew since.
+  std::vector<std::uint8_t> bytes;
+  std::vector<char> chunk(64 * 1024);
+  while (in) {
+    const std::size_t room = maxBytes - std::min(maxBytes, bytes.size());
+    const std::size_t want = room < chunk.size() ? room + 1 : chunk.size();
+    in.read(chunk.data(), static_cast<std::streamsize>(want));
+    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + in.gcount());
+    if (bytes.size() > maxBytes) tooLarge();
+  }
   if (in.bad()) fail("cannot read", path);
   return bytes;
 }
@@ -72,6 +85,14 @@ void RealFileSystem::renameFile(const std::string& from, const std::string& to) 
   std::error_code ec;
   fs::rename(from, to, ec);
   if (ec) fail("cannot rename to " + to, from);
+}
+std::vector<std::string> RealFileSystem::listFiles(const std::string& directory) {
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) names.push_back(it->path().filename().string());
+  if (ec) fail("cannot list", directory);
+  return names;
 }
 
 std::string RootedFileSystem::real(const std::string& path) const {
@@ -98,8 +119,8 @@ void RootedFileSystem::writeFile(const std::string& p, const std::vector<std::ui
   }
   RealFileSystem::writeFile(real(p), bytes);
 }
-std::vector<std::uint8_t> RootedFileSystem::readFile(const std::string& p) {
-  return RealFileSystem::readFile(real(p));
+std::vector<std::uint8_t> RootedFileSystem::readFile(const std::string& p, std::size_t maxBytes) {
+  return RealFileSystem::readFile(real(p), maxBytes);
 }
 void RootedFileSystem::deleteFile(const std::string& p) {
   checkWritable(p);
@@ -109,6 +130,9 @@ void RootedFileSystem::deleteFile(const std::string& p) {
 void RootedFileSystem::renameFile(const std::string& from, const std::string& to) {
   checkWritable(from);
   RealFileSystem::renameFile(real(from), real(to));
+}
+std::vector<std::string> RootedFileSystem::listFiles(const std::string& directory) {
+  return RealFileSystem::listFiles(real(directory));
 }
 
 std::optional<std::string> FolderResources::text(const std::string& name) {

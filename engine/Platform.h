@@ -3,6 +3,7 @@
 // implementation and a scriptable test double: files, facts about the platform, links, the
 // share sheet, quitting, text resources, rewarded videos and sound.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,10 +24,16 @@ class FileSystem {
   virtual void createDirectory(const std::string& path) = 0;
   /// Creates or truncates the file, writes the bytes, flushes and closes it.
   virtual void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) = 0;
-  [[nodiscard]] virtual std::vector<std::uint8_t> readFile(const std::string& path) = 0;
+  /// The file's bytes. A file larger than `maxBytes` is refused (throws) without being read.
+  [[nodiscard]] virtual std::vector<std::uint8_t> readFile(const std::string& path, std::size_t maxBytes) = 0;
+  [[nodiscard]] std::vector<std::uint8_t> readFile(const std::string& path) {
+    return readFile(path, SIZE_MAX);
+  }
   virtual void deleteFile(const std::string& path) = 0;
   /// Replaces `to` with `from` in one step.
   virtual void renameFile(const std::string& from, const std::string& to) = 0;
+  /// Names of the files (not folders) in a directory, in no set order.
+  [[nodiscard]] virtual std::vector<std::string> listFiles(const std::string& directory) = 0;
 
   /// One level up: "/a/b/c" -> "/a/b"; "/a" -> "/"; "" -> "".
   [[nodiscard]] static std::string parentDirectory(const std::string& path);
@@ -41,9 +48,11 @@ class RealFileSystem : public FileSystem {
   bool directoryExists(const std::string& path) override;
   void createDirectory(const std::string& path) override;
   void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
-  std::vector<std::uint8_t> readFile(const std::string& path) override;
+  using FileSystem::readFile;
+  std::vector<std::uint8_t> readFile(const std::string& path, std::size_t maxBytes) override;
   void deleteFile(const std::string& path) override;
   void renameFile(const std::string& from, const std::string& to) override;
+  std::vector<std::string> listFiles(const std::string& directory) override;
 };
 
 /// Every absolute path lives under `root`; failures can be injected for tests.
@@ -54,9 +63,11 @@ class RootedFileSystem : public RealFileSystem {
   bool directoryExists(const std::string& path) override;
   void createDirectory(const std::string& path) override;
   void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) override;
-  std::vector<std::uint8_t> readFile(const std::string& path) override;
+  using FileSystem::readFile;
+  std::vector<std::uint8_t> readFile(const std::string& path, std::size_t maxBytes) override;
   void deleteFile(const std::string& path) override;
   void renameFile(const std::string& from, const std::string& to) override;
+  std::vector<std::string> listFiles(const std::string& directory) override;
 
   /// The real path behind an absolute one.
   [[nodiscard]] std::string real(const std::string& path) const;

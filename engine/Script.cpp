@@ -1,125 +1,239 @@
 #include "engine/Script.h"
 
+#include <cmath>
 #include <ostream>
 #include <sstream>
+#include <vector>
 
+#include "engine/ParseNumber.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+std::string_view trimmed(std::string_view s) {
+  while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+/// The first word of `s`; `s` keeps what follows it, blanks before it removed.
+std::string_view takeWord(std::string_view& s) {
+  s = trimmed(s);
+  std::size_t end = 0;
+  while (end < s.size() && !isBlank(s[end])) ++end;
+  const std::string_view word = s.substr(0, end);
+  s = trimmed(s.substr(end));
+  return word;
+}
+
+std::vector<std::string_view> wordsOf(std::string_view s) {
+  std::vector<std::string_view> words;
+  for (std::string_view w = takeWord(s); !w.empty(); w = takeWord(s)) words.push_back(w);
+  return words;
+}
+
+bool onScreen(const Object& o) {
+  const auto& info = platform().info;
+  const Vec3 c = o.position(), s = o.lossyScale();
+  const float hw = std::fabs(o.size.x * s.x) / 2, hh = std::fabs(o.size.y * s.y) / 2;
+  return c.x + hw >= 0 && c.y + hh >= 0 && c.x - hw <= static_cast<float>(info.screenWidth) &&
+         c.y - hh <= static_cast<float>(info.screenHeight);
+}
+
+bool live(const Object& o) { return o.alive() && !o.isTemplate() && o.activeInHierarchy(); }
+
+std::string pathOf(const Object& o) { return o.parent() ? pathOf(*o.parent()) + "/" + o.name() : o.name(); }
+
+/// What a button says: the first text among its children, as a quoted line.
+std::string labelOf(const Object& o) {
+  for (const Object* child : o.children()) {
+    if (const Text* t = child->get<Text>(); t && !t->text.empty()) return " \"" + oneLine(t->text) + "\"";
+    if (std::string inner = labelOf(*child); !inner.empty()) return inner;
+  }
+  return "";
+}
+
+std::string handlerText(std::string_view name, std::optional<int> argument) {
+  return std::string(name) + (argument ? " " + std::to_string(*argument) : "");
+}
+
+/// The button a `click` step with this handler presses: the first live one bound to it.
+Object* buttonBoundTo(const World& world, std::string_view handler, std::optional<int> argument) {
+  for (const auto& o : world.objects()) {
+    if (!live(*o)) continue;
+    if (const Button* b = o->get<Button>())
+      for (const auto& spec : b->bindings)
+        if (spec.name == handler && spec.argument == argument) return o.get();
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(Engine& engine, HeadlessRunner& runner,
-                           std::function<bool(const std::string&)> screenshot, std::ostream& messages)
-    : engine_(engine), runner_(runner), screenshot_(std::move(screenshot)), out_(messages) {}
+                           std::function<bool(const std::string&)> screenshot, std::ostream& messages,
+                           std::ostream* reports)
+    : engine_(engine),
+      runner_(runner),
+      screenshot_(std::move(screenshot)),
+      out_(messages),
+      reports_(reports ? *reports : messages) {}
 
 bool ScriptRunner::run(const std::string& text) {
   std::istringstream in(text);
   std::string line;
   int number = 0;
+  bool anyStep = false;
   while (std::getline(in, line)) {
     ++number;
+    if (trimmed(std::string_view(line).substr(0, line.find('#'))).empty()) continue;
+    anyStep = true;
     if (!step(line, number)) return false;
-    if (engine_.quitRequested()) break;
+    if (engine_.quitRequested()) return true;
+  }
+  if (!anyStep) {
+    where_.clear();
+    return fail("the script holds no step");
   }
   return true;
+}
+
+bool ScriptRunner::fail(const std::string& reason) {
+  out_ << "script: " << where_ << reason << std::endl;
+  return false;
 }
 
 bool ScriptRunner::pressObject(Object* object, const std::string& what) {
-  if (!object || !object->activeInHierarchy()) {
-    out_ << "script: " << what << " is not on screen" << std::endl;
-    return false;
+  if (!object || !live(*object)) return fail(what + " is not on screen");
+  const EventSystem& events = engine_.events;
+  if (!events.wouldPress(engine_.world, *object)) {
+    const Button* b = object->get<Button>();
+    const InputField* f = object->get<InputField>();
+    if ((!b || !b->interactable) && (!f || !f->interactable)) return fail(what + " cannot be pressed now");
+    if (!onScreen(*object)) return fail(what + " is off screen");
+    const Object* top = events.hitTest(engine_.world, EventSystem::screenCentre(*object));
+    return fail(what + " cannot be pressed: it is covered" + (top ? " by " + quoted(top->name()) : ""));
   }
-  if (!engine_.events.wouldPress(engine_.world, *object)) {
-    out_ << "script: " << what << " cannot be pressed (covered or not pressable)" << std::endl;
-    return false;
-  }
-  // Down in one frame and up in the next, as a finger would.
+  // Down in one frame and up in the next, as a finger would. The screen may change under the
+  // finger meanwhile (a panel that a first step raises), so the press counts only if it lands.
+  const Ref<Object> target = object->ref();
+  const std::uint64_t tapsBefore = events.taps().count;
   const Vec2 at = EventSystem::screenCentre(*object);
   runner_.frameWith([at](Input& in) { in.pointerDown(at); });
   runner_.frameWith([at](Input& in) { in.pointerUp(at); });
-  return true;
+  const EventSystem::Taps taps = events.taps();
+  if (taps.count != tapsBefore && taps.last == object) return true;
+  if (!target || !live(*target)) return fail(what + " went away before the press ended");
+  const Object* top = events.hitTest(engine_.world, at);
+  return fail(what + " did not take the press" +
+              (top && top != object ? ": " + quoted(top->name()) + " came over it" : ""));
+}
+
+void ScriptRunner::printTexts() {
+  for (const auto& o : engine_.world.objects()) {
+    if (!live(*o) || !onScreen(*o)) continue;
+    const Text* t = o->get<Text>();
+    if (!t || !t->enabled() || t->text.empty() || !(t->color.a > 0)) continue;
+    reports_ << pathOf(*o) << " \"" << oneLine(t->text) << "\"\n";
+  }
+  reports_.flush();
+}
+
+void ScriptRunner::printHandlers() {
+  for (const auto& o : engine_.world.objects()) {
+    const Button* b = o->get<Button>();
+    if (!b || !live(*o) || !engine_.events.wouldPress(engine_.world, *o)) continue;
+    const std::string comment = "  # " + o->name() + labelOf(*o) + "\n";
+    bool listed = false;
+    for (const auto& spec : b->bindings) {
+      // Another button bound alike comes first for `click`; this one is reached by its name.
+      if (buttonBoundTo(engine_.world, spec.name, spec.argument) != o.get()) continue;
+      reports_ << "click " << handlerText(spec.name, spec.argument) << comment;
+      listed = true;
+    }
+    if (!listed) reports_ << "press " << o->name() << comment;
+  }
+  reports_.flush();
 }
 
 bool ScriptRunner::step(const std::string& raw, int lineNumber) {
-  std::string line = raw.substr(0, raw.find('#'));
-  std::istringstream words(line);
-  std::string command;
-  if (!(words >> command)) return true;
-  const std::string where = "line " + std::to_string(lineNumber) + ": ";
-
-  if (command == "click") {
-    std::string handler;
-    words >> handler;
-    std::optional<int> argument;
-    if (int n; words >> n) argument = n;
-    for (const auto& o : engine_.world.objects()) {
-      if (!o->alive() || o->isTemplate() || !o->activeInHierarchy()) continue;
-      const Button* b = o->get<Button>();
-      if (!b) continue;
-      for (const auto& spec : b->bindings)
-        if (spec.name == handler && spec.argument == argument)
-          return pressObject(o.get(), where + "the button for " + spec.text());
-    }
-    out_ << "script: " << where << "no active button is bound to " << handler
-         << (argument ? "(" + std::to_string(*argument) + ")" : "") << std::endl;
-    return false;
-  }
-  if (command == "press") {
-    std::string name;
-    words >> name;
-    return pressObject(engine_.world.find(name), where + "'" + name + "'");
-  }
+  std::string_view rest = std::string_view(raw).substr(0, raw.find('#'));
+  const std::string_view command = takeWord(rest);
+  if (command.empty()) return true;
+  where_ = lineNumber > 0 ? "line " + std::to_string(lineNumber) + ": " : "";
   if (command == "type") {
-    std::string name, text;
-    words >> name;
-    std::getline(words >> std::ws, text);
-    Object* o = engine_.world.find(name);
+    const std::string_view name = takeWord(rest);
+    Object* o = engine_.world.find(std::string(name));
     InputField* field = o ? o->get<InputField>() : nullptr;
-    if (!field || !field->interactable) {
-      out_ << "script: " << where << "no field '" << name << "' to type in" << std::endl;
-      return false;
-    }
+    if (name.empty()) return fail("type needs a field's name and the text");
+    if (!field || !field->interactable || !live(*o)) return fail("no field " + quoted(name) + " to type in");
     field->setText("");
-    field->type(text);
+    field->type(std::string(rest));
     field->endEdit();
     runner_.frame();
     return true;
   }
-  if (command == "key") {
-    std::string key;
-    words >> key;
-    if (key != "escape" && key != "back") {
-      out_ << "script: " << where << "unknown key " << key << std::endl;
-      return false;
+
+  const std::vector<std::string_view> words = wordsOf(rest);
+  const auto expect = [&](std::size_t least, std::size_t most, const char* usage) {
+    if (words.size() >= least && words.size() <= most) return true;
+    return fail(std::string(command) + " takes " + usage +
+                (words.size() > most ? ", not " + quoted(rest) : ""));
+  };
+  if (command == "click") {
+    if (!expect(1, 2, "a handler's name and at most one whole number")) return false;
+    std::optional<int> argument;
+    if (words.size() == 2) {
+      argument = parseNumber<int>(words[1]);
+      if (!argument) return fail(quoted(words[1]) + " is not a handler's number");
     }
+    Object* button = buttonBoundTo(engine_.world, words[0], argument);
+    if (!button) return fail("no active button is bound to " + quoted(handlerText(words[0], argument)));
+    return pressObject(button, "the button for " + quoted(handlerText(words[0], argument)));
+  }
+  if (command == "press") {
+    if (!expect(1, 1, "one object's name")) return false;
+    return pressObject(engine_.world.find(std::string(words[0])), quoted(words[0]));
+  }
+  if (command == "key") {
+    if (!expect(1, 1, "one key, escape")) return false;
+    if (words[0] != "escape" && words[0] != "back") return fail("unknown key " + quoted(words[0]));
     runner_.frameWith([](Input& in) { in.pressKey(Key::Back); });
+    if (!engine_.input.keyAsked(Key::Back)) return fail("no screen listens to the back key here");
     return true;
   }
   if (command == "wait") {
-    double s = 0;
-    if (!(words >> s) || s < 0) {
-      out_ << "script: " << where << "wait needs seconds" << std::endl;
-      return false;
-    }
-    runner_.seconds(s);
+    if (!expect(1, 1, "a number of seconds")) return false;
+    const std::optional<double> s = parseNumber<double>(words[0]);
+    if (!s || !std::isfinite(*s) || *s < 0 || *s > kLongestWait)
+      return fail("wait takes seconds from 0 to " + std::to_string(static_cast<int>(kLongestWait)) +
+                  ", not " + quoted(words[0]));
+    runner_.seconds(*s);
     return true;
   }
   if (command == "shot") {
-    std::string file;
-    words >> file;
-    if (!screenshot_ || !screenshot_(file)) {
-      out_ << "script: " << where << "cannot write screenshot " << file << std::endl;
-      return false;
-    }
+    if (!expect(1, 1, "one file name")) return false;
+    if (!screenshot_ || !screenshot_(std::string(words[0])))
+      return fail("cannot write screenshot " + quoted(words[0]));
     return true;
   }
-  if (command == "quit") {
-    engine_.requestQuit();
+  if (command == "texts" || command == "handlers" || command == "quit") {
+    if (!expect(0, 0, "nothing more")) return false;
+    if (command == "texts")
+      printTexts();
+    else if (command == "handlers")
+      printHandlers();
+    else
+      engine_.requestQuit();
     return true;
   }
-  out_ << "script: " << where << "unknown step '" << command << "'" << std::endl;
-  return false;
+  return fail("unknown step " + quoted(command));
 }
 
 }  // namespace engine

@@ -2,18 +2,22 @@
 // Scripted runs for tests and for checking a change by hand: a plain text file of steps, one
 // per line, played against a headless engine.
 //   click HANDLER [NUM]   press the first active button bound to that handler (and argument)
-//   press OBJECTNAME      press the button on the object of that name
+//   press OBJECTNAME      press the button (or field) on the object of that name
 //   type OBJECTNAME TEXT  focus the field of that name, type the text and end the edit
-//   key escape            the back key
-//   wait SECONDS          game time
+//   key escape            the back key ("key back" too)
+//   wait SECONDS          game time, 0 to 3600 seconds
 //   shot FILE             a screenshot
+//   texts                 print every text on the screen: its object's path and what it says
+//   handlers              print a step for every button that can be pressed now
 //   quit
-// "#" starts a comment. A button that is hidden, covered or not pressable is not pressed: the
-// script stops with a message and a failure.
+// "#" starts a comment. Every step must act: a press that does not reach its button (hidden,
+// covered, not pressable, or covered while it was held), a back key that no screen listens to,
+// or a step with a word missing or left over stops the script with a message naming its line.
 
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "engine/Headless.h"
 
@@ -21,20 +25,32 @@ namespace engine {
 
 class ScriptRunner {
  public:
+  /// Why a step failed goes to `messages`; what `texts` and `handlers` print goes to `reports`
+  /// (to `messages` when none is given).
   ScriptRunner(Engine& engine, HeadlessRunner& runner, std::function<bool(const std::string&)> screenshot,
-               std::ostream& messages);
+               std::ostream& messages, std::ostream* reports = nullptr);
 
-  /// Plays the script; true when every step could be carried out.
+  /// Plays the script; true when it holds a step and every step could be carried out. Stops
+  /// early, with true, once the app has been asked to quit.
   bool run(const std::string& scriptText);
   /// One step; false (with a message) when it cannot be carried out.
   bool step(const std::string& line, int lineNumber = 0);
 
+  /// The longest wait a step may ask for, in seconds.
+  static constexpr double kLongestWait = 3600;
+
  private:
+  bool fail(const std::string& reason);
   bool pressObject(Object* object, const std::string& what);
+  void printTexts();
+  void printHandlers();
+
   Engine& engine_;
   HeadlessRunner& runner_;
   std::function<bool(const std::string&)> screenshot_;
   std::ostream& out_;
+  std::ostream& reports_;
+  std::string where_;
 };
 
 }  // namespace engine

@@ -266,7 +266,7 @@ void SimulationController::update() {
     setDrawingOrder(*progressbar, -1);
     run_->lowerResultsFlag();
   }
-  if (showingGuide) handleGuideSwipes();
+  if (showingGuide) swipePages([this] { NextPagePress(); }, [this] { PreviousPagePress(); });
 }
 
 void SimulationController::onDestroy() {

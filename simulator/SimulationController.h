@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GuidePaging.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -23,7 +24,7 @@
  * started: leaving the screen stops that run and waits for its threads, so nothing of it reaches
  * a later visit. It leaves only to the start menu.
  */
-class SimulationController : public engine::Component {
+class SimulationController : public engine::Component, public GuidePaging {
  public:
   template <class T>
   using Ref = engine::Ref<T>;
@@ -61,7 +62,6 @@ class SimulationController : public engine::Component {
   // The guide: its panel, page counter and pages in order.
   Ref<engine::Object> GuideDisplay;
   Ref<engine::Text> GuidePages;
-  std::vector<Ref<engine::Object>> guideList;
 
   // Layout scaling: the box whose width picks the band, and the groups it scales.
   Ref<engine::Object> displayBox;
@@ -83,9 +83,6 @@ class SimulationController : public engine::Component {
   // Screen state.
   bool showingResults = false;
   bool showingGuide = false;
-  int currPage = 0;
-  bool pageTransitioning = false;
-  engine::Vec2 fingerStart, fingerEnd;
 
   /// The settings record, the chart shown on the cells and the ramp shown on the steps; a run
   /// plays copies of them taken when it starts.
@@ -163,12 +160,9 @@ class SimulationController : public engine::Component {
   void styleOptions();
   void openTab(int tab);
   void closeResults();
-  void handleGuideSwipes();
-  void turnPage(bool forward);
   void showGuidePageCount();
   void showResultsPage(int page);
 
-  engine::Routine pageSlide_;
   std::unique_ptr<SimulationRun> run_;
   int runsStarted_ = 0;
   bool runInProgress_ = false;

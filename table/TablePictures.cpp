@@ -1,5 +1,6 @@
 #include "table/TablePictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ Color shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 // A band along the arc of a circle, from x0 to x1, on the lower half of the circle.
 std::vector<Vec2> arcBand(float cx, float cy, float r, float thickness, float x0, float x1) {
   std::vector<Vec2> band;
-  const int steps = 48;
+  const int steps = 16;
   for (int pass = 0; pass < 2; ++pass) {
     const float radius = pass == 0 ? r + thickness / 2 : r - thickness / 2;
     for (int i = 0; i <= steps; ++i) {
@@ -30,30 +31,42 @@ std::vector<Vec2> arcBand(float cx, float cy, float r, float thickness, float x0
   return band;
 }
 
-// The printed felt and the padded rail along the players' side, for the 2560 x 1440 layout.
+// The printed felt and the padded rail along the players' side, for the 2560 x 1440 layout
+// (picture y runs down: a scene height h is picture row 720 - h). The rail lies low and nearly
+// flat under the seats, so split hands and bets keep the felt; the print under the dealer's cards
+// fits inside the notices that cover it.
 PictureSpec tableLayout() {
   PictureSpec p{2560, 1440, {}};
-  // The rail is an arc of one circle under the three seats, high at the sides.
-  const float cx = 1280, cy = -1175.6f, rail = 2455.6f;
-  std::vector<Vec2> below;
-  for (int i = 0; i <= 64; ++i) {
-    const float x = 2560.0f * static_cast<float>(i) / 64.0f;
-    const float dx = x - cx;
-    below.push_back({x, cy + std::sqrt(rail * rail - dx * dx)});
+  // The rail: its top edge sags from row 1303 at the sides to 1318 in the middle.
+  auto railTop = [](float x, float drop) {
+    const float t = (x - 1280) / 1280;
+    return 1303 + drop + 15 * (1 - t * t);
+  };
+  for (const auto& [drop, colour] :
+       {std::pair{0.0f, Color{0.30f, 0.17f, 0.08f, 1}}, std::pair{7.0f, Color{0.16f, 0.09f, 0.05f, 1}}}) {
+    std::vector<Vec2> band;
+    for (int i = 0; i <= 16; ++i) {
+      const float x = 2560.0f * static_cast<float>(i) / 16.0f;
+      band.push_back({x, railTop(x, drop)});
+    }
+    band.push_back({2560, 1440});
+    band.push_back({0, 1440});
+    p.polygon(band, colour);
   }
-  below.push_back({2560, 1440});
-  below.push_back({0, 1440});
-  p.polygon(below, {0.05f, 0.04f, 0.03f, 1});
-  p.ring(cx, cy, rail + 26, 52, {0.32f, 0.17f, 0.08f, 1});
-  p.ring(cx, cy, rail + 4, 6, {0.55f, 0.33f, 0.16f, 1});
-  p.ring(cx, cy, rail - 60, 4, kGoldFaint);
+  std::vector<Vec2> line;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i <= 16; ++i) {
+      const float x = 2560.0f * static_cast<float>(pass == 0 ? i : 16 - i) / 16.0f;
+      line.push_back({x, railTop(x, pass == 0 ? -26.0f : -22.0f)});
+    }
+  p.polygon(line, kGoldFaint);
   // The dealer's edge along the top.
   p.rect(0, 0, 2560, 34, {0.32f, 0.17f, 0.08f, 1});
   p.rect(0, 34, 2560, 5, {0.55f, 0.33f, 0.16f, 1});
-  // The printed arc and its lines.
-  p.polygon(arcBand(cx, cy, 1700, 5, 640, 1920), kGold);
-  p.text("BLACKJACK PAYS 3 TO 2", 1280, 430, 46, kGold, Font::SerifBold);
-  p.text("INSURANCE PAYS 2 TO 1", 1280, 487, 30, kGoldFaint, Font::Serif);
+  // The printed arc just under the dealer's cards, and its lines.
+  p.polygon(arcBand(1280, 458 - 10009, 10009, 5, 680, 1880), kGold);
+  p.text("BLACKJACK PAYS 3 TO 2", 1280, 508, 46, kGold, Font::SerifBold);
+  p.text("INSURANCE PAYS 2 TO 1", 1280, 560, 32, kGoldFaint, Font::Serif);
   return p;
 }
 
@@ -127,24 +140,40 @@ PictureSpec chipTray() {
   return p;
 }
 
-// A wide rounded button with its label; the not pressable look is dark with a dim label.
-PictureSpec labelButton(const std::string& label, Color face, bool on, int width = 250) {
-  PictureSpec p{width, 110, {}};
-  const float w = static_cast<float>(width);
-  const Color base = on ? face : Color{0.22f, 0.22f, 0.22f, 1};
-  p.roundedRect(0, 6, w, 104, 26, shade(base, 0.55f));
-  p.roundedRect(0, 0, w, 100, 26, base);
-  p.verticalGradient(8, 6, w - 16, 40, {1, 1, 1, on ? 0.25f : 0.08f}, {1, 1, 1, 0});
-  const float size = label.size() > 6 ? 32.0f : 42.0f;
-  p.text(label, w / 2, 50, size, on ? Color{1, 1, 1, 1} : Color{0.55f, 0.55f, 0.55f, 1}, Font::SansBold);
+Color greyed(Color c) {
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  return {grey + (c.r - grey) * 0.35f, grey + (c.g - grey) * 0.35f, grey + (c.b - grey) * 0.35f, c.a};
+}
+
+// A rounded button with its label, at twice its size on the table; the not pressable look is the
+// face greyed, which the engine dims further.
+PictureSpec labelButton(const std::string& label, Color face, bool on, int width = 270, int height = 130) {
+  const float w = 2.0f * static_cast<float>(width), h = 2.0f * static_cast<float>(height);
+  PictureSpec p{2 * width, 2 * height, {}};
+  const Color base = on ? face : greyed(face);
+  p.roundedRect(0, 10, w, h - 10, 48, shade(base, 0.55f));
+  p.roundedRect(0, 0, w, h - 14, 48, base);
+  p.verticalGradient(14, 10, w - 28, h * 0.4f, {1, 1, 1, 0.25f}, {1, 1, 1, 0});
+  // Long labels in the narrow face, so that every label is as tall.
+  const bool longLabel = label.size() > 6;
+  p.text(label, w / 2, (h - 14) / 2, longLabel ? 72.0f : 88.0f, {1, 1, 1, 1},
+         longLabel ? Font::SansCondensedBold : Font::SansBold);
   return p;
 }
 
-PictureSpec badge(const std::string& label, Color face) {
-  PictureSpec p{320, 100, {}};
-  p.roundedRect(0, 6, 320, 94, 30, shade(face, 0.5f));
-  p.roundedRect(0, 0, 320, 92, 30, face);
-  p.text(label, 160, 46, 50, {1, 1, 1, 1}, Font::SansBold);
+// A result mark beside a hand, at twice its size on the table (70 units high there).
+PictureSpec badge(const std::string& label, Color face, int width, int height = 70) {
+  const float w = 2.0f * static_cast<float>(width), h = 2.0f * static_cast<float>(height);
+  PictureSpec p{2 * width, 2 * height, {}};
+  const float r = h * 0.43f;
+  p.roundedRect(0, 8, w, h - 8, r, shade(face, 0.5f));
+  p.roundedRect(0, 0, w, h - 12, r, face);
+  p.roundedRect(8, 8, w - 16, h - 28, r - 8, {1, 1, 1, 0.12f});
+  p.roundedRect(12, 12, w - 24, h - 36, r - 12, face);
+  // As tall as the face allows, and narrow enough to leave room at both ends (capitals of this
+  // face are about 0.72 of the size wide).
+  const float size = std::min(h * 0.63f, w * 0.8f / (0.72f * static_cast<float>(label.size())));
+  p.text(label, w / 2, (h - 12) / 2, size, {1, 1, 1, 1}, Font::SansBold);
   return p;
 }
 
@@ -153,15 +182,32 @@ PictureSpec plate(int width, int height) {
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   PictureSpec p{width, height, {}};
   p.roundedRect(0, 0, w, h, 24, kGold);
-  p.roundedRect(4, 4, w - 8, h - 8, 21, {0.05f, 0.07f, 0.08f, 0.94f});
+  p.roundedRect(4, 4, w - 8, h - 8, 21, {0.05f, 0.07f, 0.08f, 0.95f});
   return p;
 }
 
 // Points down at a bet spot or a hand.
 PictureSpec arrow() {
-  PictureSpec p{80, 64, {}};
-  p.polygon({{4, 4}, {76, 4}, {40, 60}}, shade(kGold, 0.6f));
-  p.polygon({{12, 8}, {68, 8}, {40, 52}}, kGold);
+  PictureSpec p{128, 104, {}};
+  p.polygon({{4, 4}, {124, 4}, {64, 100}}, shade(kGold, 0.55f));
+  p.polygon({{16, 12}, {112, 12}, {64, 86}}, kGold);
+  return p;
+}
+
+// The right and wrong marks of basic-strategy practice: a tick or a cross on a disc.
+PictureSpec markDisc(bool right) {
+  PictureSpec p{140, 140, {}};
+  const Color face = right ? Color{0.13f, 0.6f, 0.28f, 1} : Color{0.75f, 0.12f, 0.12f, 1};
+  p.ellipse(70, 74, 66, 66, shade(face, 0.5f));
+  p.ellipse(70, 70, 66, 66, face);
+  p.ring(70, 70, 58, 4, {1, 1, 1, 0.35f});
+  const Color white{1, 1, 1, 1};
+  if (right) {
+    p.polygon({{34, 72}, {48, 58}, {62, 74}, {96, 38}, {110, 52}, {62, 102}}, white);
+  } else {
+    p.polygon({{40, 54}, {54, 40}, {100, 86}, {86, 100}}, white);
+    p.polygon({{86, 40}, {100, 54}, {54, 100}, {40, 86}}, white);
+  }
   return p;
 }
 
@@ -198,8 +244,8 @@ PictureSpec felt(Color centre, Color edge, FeltPattern pattern) {
 
 PictureSpec totalBox() {
   PictureSpec p{120, 56, {}};
-  p.roundedRect(0, 0, 120, 56, 18, {0, 0, 0, 0.6f});
-  p.roundedRect(2, 2, 116, 52, 16, {1, 1, 1, 0.08f});
+  p.roundedRect(0, 0, 120, 56, 18, {0, 0, 0, 0.68f});
+  p.roundedRect(2, 2, 116, 52, 16, {1, 1, 1, 0.1f});
   return p;
 }
 }  // namespace
@@ -225,8 +271,8 @@ void registerTablePictures(engine::PictureLibrary& library) {
   library.add("tray_card", trayCard());
   library.add("chip_tray", chipTray());
   library.add("total_box", totalBox());
-  library.add("deal_on", labelButton("DEAL", {0.85f, 0.62f, 0.12f, 1}, true, 240));
-  library.add("deal_off", labelButton("DEAL", {0.85f, 0.62f, 0.12f, 1}, false, 240));
+  library.add("deal_on", labelButton("DEAL", {0.85f, 0.62f, 0.12f, 1}, true));
+  library.add("deal_off", labelButton("DEAL", {0.85f, 0.62f, 0.12f, 1}, false));
   const struct {
     const char* name;
     const char* label;
@@ -240,21 +286,24 @@ void registerTablePictures(engine::PictureLibrary& library) {
     library.add(std::string(a.name) + "_on", labelButton(a.label, a.face, true));
     library.add(std::string(a.name) + "_off", labelButton(a.label, a.face, false));
   }
-  library.add("badge_win", badge("WIN", {0.13f, 0.6f, 0.28f, 1}));
-  library.add("badge_lose", badge("LOSE", {0.7f, 0.12f, 0.12f, 1}));
-  library.add("badge_push", badge("PUSH", {0.3f, 0.4f, 0.6f, 1}));
-  library.add("badge_bust", badge("BUST", {0.8f, 0.1f, 0.1f, 1}));
-  library.add("badge_blackjack", badge("BLACKJACK", {0.85f, 0.62f, 0.12f, 1}));
-  library.add("badge_correct", badge("CORRECT", {0.13f, 0.6f, 0.28f, 1}));
-  library.add("badge_wrong", badge("WRONG", {0.7f, 0.12f, 0.12f, 1}));
-  library.add("notice", plate(760, 100));
-  library.add("notice_tall", plate(760, 170));
-  library.add("offer_panel", plate(400, 150));
+  // Widths fit each word at the table's label size with room at both ends.
+  library.add("badge_win", badge("WIN", {0.13f, 0.6f, 0.28f, 1}, 180));
+  library.add("badge_lose", badge("LOSE", {0.7f, 0.12f, 0.12f, 1}, 180));
+  library.add("badge_push", badge("PUSH", {0.3f, 0.4f, 0.6f, 1}, 180));
+  library.add("badge_bust", badge("BUST", {0.8f, 0.1f, 0.1f, 1}, 180));
+  library.add("badge_blackjack", badge("BLACKJACK", {0.8f, 0.55f, 0.08f, 1}, 330));
+  // The drills' right and wrong answers, shown large.
+  library.add("badge_correct", badge("CORRECT", {0.13f, 0.6f, 0.28f, 1}, 320, 100));
+  library.add("badge_wrong", badge("WRONG", {0.7f, 0.12f, 0.12f, 1}, 320, 100));
+  library.add("mark_correct", markDisc(true));
+  library.add("mark_wrong", markDisc(false));
+  library.add("notice", plate(900, 110));
+  library.add("offer_panel", plate(360, 240));
   library.add("out_of_chips_panel", plate(980, 240));
   library.add("arrow", arrow());
   library.add("arrow_up", toggleArrow(true));
   library.add("arrow_down", toggleArrow(false));
-  library.add("main_menu", labelButton("MAIN MENU", {0.16f, 0.36f, 0.75f, 1}, true, 440));
-  library.add("end_training", labelButton("END TRAINING", {0.16f, 0.36f, 0.75f, 1}, true, 440));
-  library.add("back_to_table", labelButton("BACK TO TABLE", {0.13f, 0.55f, 0.25f, 1}, true, 440));
+  library.add("main_menu", labelButton("MAIN MENU", {0.16f, 0.36f, 0.75f, 1}, true, 440, 110));
+  library.add("end_training", labelButton("END TRAINING", {0.16f, 0.36f, 0.75f, 1}, true, 440, 110));
+  library.add("back_to_table", labelButton("BACK TO TABLE", {0.13f, 0.55f, 0.25f, 1}, true, 440, 110));
 }

@@ -28,6 +28,12 @@ ZT_ChipController* ZT_ChipController::chips = nullptr;
 namespace {
 Vec3 flat(Vec3 p) { return {p.x, p.y, 0}; }
 
+// Piece i of a pile or stack: the pieces rise from `base` by `spacing` each, so the pile's height
+// shows how many chips it holds and each chip's edge shows its colour.
+Vec3 pieceAt(Vec3 base, std::size_t i, float spacing) {
+  return {base.x, base.y + static_cast<float>(i) * spacing, 0};
+}
+
 void setLabel(const Ref<engine::Object>& label, float amount) {
   if (!label) return;
   label->setActive(amount > 0);
@@ -223,8 +229,8 @@ void ZT_ChipController::addChip(int pos, int chip) {
   piece->setTag(chipTag(pos, 0));
   ChipCounts& counts = numChips(pos, 0);
   const Vec3 s = placeOf(spotName(pos, 0));
-  (void)moveChip(piece, startPos, {s.x + 10.0f * static_cast<float>(counts[0]), s.y, 0}, {2, 2, 0}, {1, 1, 0},
-                 seatOf(pos));
+  (void)moveChip(piece, startPos, pieceAt(s, static_cast<std::size_t>(counts[0]), 10.0f), {2, 2, 0},
+                 {1, 1, 0}, seatOf(pos));
   chipTotal(pos, 0) += static_cast<float>(chip);
   counts[0] += 1;
   counts[chip == 5 ? 1 : chip == 25 ? 2 : chip == 100 ? 3 : 4] += 1;
@@ -363,7 +369,7 @@ ZT_ChipController::Pile ZT_ChipController::buildChipPile(const ChipCounts& count
   auto add = [&](const Ref<engine::Object>& original) {
     const Ref<engine::Object> piece = engine::instantiate(original, buildPos);
     if (!piece) return;
-    piece->setPosition({l.x + static_cast<float>(pile.size()) * chipOffset, l.y, 0});
+    piece->setPosition(pieceAt(l, pile.size(), chipOffset));
     piece->setTag(tag);
     pile.push_back(piece);
   };
@@ -393,13 +399,13 @@ void ZT_ChipController::rebuildChipStack(int pos, int hand) {
   const Ref<engine::Object> spot = engine::find(spotName(pos, hand));
   const Vec3 s = placeOf(spotName(pos, hand));
   const float c = std::trunc(chipOffset);
-  int i = 0;
+  std::size_t i = 0;
   const Ref<engine::Object>* kinds[4] = {&chip500Template, &chip100Template, &chip25Template, &chip5Template};
   for (int k = 0; k < 4; ++k)
     for (int n = 0; n < copy[static_cast<std::size_t>(4 - k)]; ++n, ++i) {
       const Ref<engine::Object> piece = engine::instantiate(*kinds[k], spot);
       piece->setTag(tag);
-      piece->setPosition({s.x + static_cast<float>(i) * c, s.y, 0});
+      piece->setPosition(pieceAt(s, i, c));
     }
   ZT_MainController::main->updateBankroll();
   updateBetTotal(pos);
@@ -459,7 +465,7 @@ engine::Routine ZT_ChipController::movePile(Pile pile, int pos, int hand, Vec3 e
     static constexpr float kSpeeds[5] = {3000, 1500, 1000, 800, 300};
     const float speed = kSpeeds[speedBand(d, D)];
     for (std::size_t i = 0; i < pile.size(); ++i) {
-      const Vec3 target{endPos.x + static_cast<float>(i) * c, endPos.y, 0};
+      const Vec3 target = pieceAt(endPos, i, c);
       pile[i]->setPosition(
           engine::moveTowards(pile[i]->position(), target, r * speed * m * engine::kFixedStep));
     }

@@ -45,7 +45,7 @@ class ZT_ChipController : public engine::Component {
   bool Pos1RebetComplete = true, Pos2RebetComplete = true, Pos3RebetComplete = true;
   /// The player put chips on seat 1 or 3 this round.
   bool PlayerBetPos1 = false, PlayerBetPos3 = false;
-  /// Spacing of chips in a row.
+  /// Spacing of the chips in a pile or stack, which rise from their spot one over the other.
   float chipOffset = 10;
 
   engine::Ref<engine::Object> chip5Template, chip25Template, chip100Template, chip500Template,

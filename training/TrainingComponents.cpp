@@ -1,5 +1,6 @@
 #include "training/TrainingComponents.h"
 
+#include "training/BSStandardDrillController.h"
 #include "training/CountdownCardScript.h"
 #include "training/DeckCountdown2Controller.h"
 #include "training/IndexFlashCardController.h"
@@ -14,4 +15,5 @@ void registerTrainingComponents(engine::ComponentRegistry& registry) {
   registry.add<KeepingCountController>("KeepingCountController");
   registry.add<IndexFlashCardController>("IndexFlashCardController");
   registry.add<IndexFlashCardDisplay>("IndexFlashCardDisplay");
+  registry.add<BSStandardDrillController>("BSStandardDrillController");
 }

@@ -107,7 +107,7 @@ void TrainingMenuController::start() {
 
 void TrainingMenuController::update() {
   if (engine::input().keyDown(engine::Key::Back)) BackButtonPress();
-  if (displayingGuide) swipePages();
+  if (displayingGuide) swipePages([this] { NextPagePress(); }, [this] { PreviousPagePress(); });
 }
 
 void TrainingMenuController::showCardCounting(bool show) {

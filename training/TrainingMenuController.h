@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GuidePaging.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
@@ -17,7 +18,7 @@
  * level at a time with the back button or the back key; back from the chooser is the start menu.
  * The page on which the menu opens is handed over by the scene that opens it.
  */
-class TrainingMenuController : public engine::Component {
+class TrainingMenuController : public engine::Component, public GuidePaging {
  public:
   // Menus. The chooser and the index-chart display are switched on and off; the other panels are
   // placed on screen to show them and moved off it to hide them.
@@ -46,13 +47,6 @@ class TrainingMenuController : public engine::Component {
       RuleVariationsTexts, BSStatisticsTexts;
   std::vector<engine::Ref<engine::Object>> HowtoCount, FindingaTable, Indexes, Camouflage, CCStatistics,
       IndexCharts, HowtoPlay, BasicStrategy, SideBets, RuleVariations, BSStatistics;
-  std::vector<engine::Ref<engine::Object>> guideList;
-  /// The page on screen, an index into `guideList`.
-  int currPage = 0;
-  /// A page slide is running: no page turn starts until it ends.
-  bool pageTransitioning = false;
-  /// Where the last touch began and where it last moved, in screen pixels.
-  engine::Vec2 fingerStart, fingerEnd;
 
   // The basic-strategy chart picker: four rule options in pairs of buttons, the chart picture
   // and its legend.
@@ -155,13 +149,9 @@ class TrainingMenuController : public engine::Component {
   std::string typeName() const override { return "TrainingMenuController"; }
 
  private:
-  engine::Routine pageSlide_;
   void findGuideObjects();
   void findChartObjects();
   void openGuide(const char* key, bool countingMenu);
-  /// The page turn of the swipe: a finger that moved more than 80 pixels sideways.
-  void swipePages();
-  void turnPage(int step);
   void showPageCounter();
   void showFullChartTab(int tab);
 };

@@ -3,9 +3,7 @@
 
 #include <string>
 
-#include "core/PageTransition.h"
 #include "core/SoundController.h"
-#include "engine/Input.h"
 #include "engine/Scene.h"
 #include "training/TrainingMenuController.h"
 #include "training/TrainingMenuPlaces.h"
@@ -48,7 +46,6 @@ constexpr GuideRow kGuides[] = {
      &TrainingMenuController::BSStatisticsTexts, &TrainingMenuController::BSStatistics},
 };
 
-constexpr float kSwipePixels = 80;
 }  // namespace
 
 void TrainingMenuController::findGuideObjects() {
@@ -69,11 +66,7 @@ void TrainingMenuController::showGuideLayout(bool show) {
     GuideLayout->setPosition(training_places::kMenuHidden);
     return;
   }
-  // A slide left running when the guide closed would carry on over the first page.
-  if (pageSlide_.running()) {
-    pageSlide_.stop();
-    pageTransitioning = false;
-  }
+  stopPageSlide();
   currPage = 0;
   GuideLayout->localPosition = training_places::kShown;
   for (const GuideRow& row : kGuides) (this->*row.texts)->setPosition(training_places::kMenuHidden);
@@ -97,41 +90,16 @@ void TrainingMenuController::loadGuide(const Pages& guidearray) {
   if (!guideList.empty()) guideList.front()->localPosition = training_places::kShown;
 }
 
-void TrainingMenuController::NextPagePress() { turnPage(1); }
-void TrainingMenuController::PreviousPagePress() { turnPage(-1); }
+void TrainingMenuController::NextPagePress() {
+  if (turnPage(*this, 1)) showPageCounter();
+}
 
-void TrainingMenuController::turnPage(int step) {
-  if (pageTransitioning) return;
-  const int next = currPage + step;
-  if (next >= 0 && next < static_cast<int>(guideList.size())) {
-    SoundController::soundController->PlayClip("pageturn");
-    pageTransitioning = true;
-    pageSlide_ = pageTransition(*this, pageTransitioning, guideList[static_cast<std::size_t>(currPage)],
-                                guideList[static_cast<std::size_t>(next)], step > 0);
-    currPage = next;
-  }
-  showPageCounter();
+void TrainingMenuController::PreviousPagePress() {
+  if (turnPage(*this, -1)) showPageCounter();
 }
 
 void TrainingMenuController::showPageCounter() {
   GuidePages->text = "Page " + std::to_string(currPage + 1) + " of " + std::to_string(guideList.size());
-}
-
-void TrainingMenuController::swipePages() {
-  for (const engine::Touch& touch : engine::input().touches()) {
-    if (touch.phase == engine::TouchPhase::Began) {
-      fingerStart = fingerEnd = touch.position;
-    } else if (touch.phase == engine::TouchPhase::Moved) {
-      fingerEnd = touch.position;
-    } else if (touch.phase == engine::TouchPhase::Ended) {
-      // The end's own position is not used: a finger lifts with a small jitter.
-      const float d = fingerStart.x - fingerEnd.x;
-      if (d > kSwipePixels)
-        NextPagePress();
-      else if (d < -kSwipePixels)
-        PreviousPagePress();
-    }
-  }
 }
 
 void TrainingMenuController::openGuide(const char* key, bool countingMenu) {

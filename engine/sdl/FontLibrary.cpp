@@ -5,11 +5,19 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "engine/Log.h"
 
 namespace engine::sdl {
 namespace {
+// SDL_ttf shares one FreeType library between all fonts: starting and stopping it, and opening
+// and closing fonts, must not overlap on two threads (each thread writes with fonts of its own).
+std::mutex& freetypeLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 const char* fileName(Font face) {
   switch (face) {
     case Font::Sans:
@@ -22,6 +30,8 @@ const char* fileName(Font face) {
       return "DejaVuSerif.ttf";
     case Font::SerifBold:
       return "DejaVuSerif-Bold.ttf";
+    case Font::SansCondensedBold:
+      return "DejaVuSansCondensed-Bold.ttf";
   }
   return "DejaVuSans.ttf";
 }
@@ -29,12 +39,14 @@ const char* fileName(Font face) {
 
 FontLibrary::FontLibrary(std::string directory, std::size_t maxOpen)
     : directory_(std::move(directory)), maxOpen_(std::max<std::size_t>(maxOpen, 1)) {
+  std::lock_guard lock(freetypeLock());
   started_ = TTF_Init() == 0;
   if (!started_)
     log::error(std::string("Cannot start SDL_ttf: texts are not drawn (") + TTF_GetError() + ")");
 }
 
 FontLibrary::~FontLibrary() {
+  std::lock_guard lock(freetypeLock());
   for (auto& [key, open] : open_) TTF_CloseFont(open.font);
   if (started_) TTF_Quit();
 }
@@ -64,9 +76,11 @@ TTF_Font* FontLibrary::font(Font face, int pixelSize) {
   const auto* file = fileOf(face);
   if (!file) return nullptr;
   // The bytes outlive the font, so the stream can read them in place.
+  std::unique_lock lock(freetypeLock());
   SDL_RWops* rw = SDL_RWFromConstMem(file->data(), static_cast<int>(file->size()));
   TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, key.size) : nullptr;
   if (!f) {
+    lock.unlock();
     log::error(std::string("Cannot open the font ") + fileName(face) + ": " + TTF_GetError());
     return nullptr;
   }
@@ -76,6 +90,7 @@ TTF_Font* FontLibrary::font(Font face, int pixelSize) {
     TTF_CloseFont(open_[oldest].font);
     open_.erase(oldest);
   }
+  lock.unlock();
   int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
   int cap = TTF_FontAscent(f) * 7 / 10;
   if (TTF_GlyphMetrics(f, 'H', &minx, &maxx, &miny, &maxy, &advance) == 0) cap = maxy;

@@ -1,7 +1,8 @@
 #pragma once
 // The DejaVu faces the game writes with, opened at whole pixel sizes on demand. Each file is
 // read once into memory; the opened sizes are kept in a small bounded cache, since animations
-// and best-fit texts ask for many sizes. It keeps SDL_ttf started while it lives.
+// and best-fit texts ask for many sizes. It keeps SDL_ttf started while it lives. A library and
+// its fonts serve one thread; libraries on several threads may live side by side.
 
 #include <cstdint>
 #include <list>
@@ -26,6 +27,8 @@ class FontLibrary {
   /// The face at `pixelSize` pixels per em (clamped to 1..2000); null (logged once) when its
   /// file cannot be read. The pointer stays valid until `maxOpen` other sizes have been asked for.
   [[nodiscard]] TTF_Font* font(Font face, int pixelSize);
+  /// The folder the faces are read from.
+  [[nodiscard]] const std::string& directory() const { return directory_; }
   /// Height of a capital letter above the baseline, in pixels (for centring texts on a point).
   [[nodiscard]] int capHeight(Font face, int pixelSize);
 

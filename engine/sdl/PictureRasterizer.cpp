@@ -167,13 +167,17 @@ void paintText(Canvas& canvas, const Shape& s, FontLibrary& fonts) {
     const int x0 = static_cast<int>(std::lround(left));
     const int y0 = static_cast<int>(
         std::lround(firstBaseline + static_cast<float>(skip) * static_cast<float>(i) - TTF_FontAscent(font)));
+    // A turned text lands each pixel at its mirror image through the text's anchor point.
+    const int ax = static_cast<int>(std::lround(2 * s.x * scale)) - 1;
+    const int ay = static_cast<int>(std::lround(2 * s.y * scale)) - 1;
     SDL_LockSurface(glyphs);
     for (int y = 0; y < glyphs->h; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(
           static_cast<const std::uint8_t*>(glyphs->pixels) + static_cast<std::ptrdiff_t>(y) * glyphs->pitch);
-      for (int x = 0; x < glyphs->w; ++x)
-        if (canvas.contains(x0 + x, y0 + y))
-          canvas.over(x0 + x, y0 + y, c, static_cast<float>(row[x] >> 24) / 255.0f);
+      for (int x = 0; x < glyphs->w; ++x) {
+        const int px = s.turned ? ax - (x0 + x) : x0 + x, py = s.turned ? ay - (y0 + y) : y0 + y;
+        if (canvas.contains(px, py)) canvas.over(px, py, c, static_cast<float>(row[x] >> 24) / 255.0f);
+      }
     }
     SDL_UnlockSurface(glyphs);
     SDL_FreeSurface(glyphs);

@@ -6,7 +6,8 @@
 // How the shapes read (coordinates in the picture's own pixels, origin top-left, y down):
 // a ring's radius is the middle of its band; a radial gradient fills the disc of its radius,
 // inner colour at the centre to outer colour at the rim; a text is centred vertically on its y
-// by the height of its capitals, so rows of texts share a baseline, and may hold line breaks.
+// by the height of its capitals, so rows of texts share a baseline, and may hold line breaks; a
+// turned text is the same text turned half a turn about its anchor point.
 
 #include <cstdint>
 #include <vector>

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Picture.h"
 #include "engine/World.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -15,8 +18,17 @@
 namespace engine::sdl {
 namespace {
 constexpr int kPicturePadding = 1;
+// The size layouts are authored for.
+constexpr float kReferenceWidth = 2560, kReferenceHeight = 1440;
+
+/// The power of two of the scale a picture is painted at to be shown `needed` times its size.
+int powerFor(float needed) {
+  return std::clamp(static_cast<int>(std::ceil(std::log2(needed) - 1e-3f)), -6, 1);
+}
 
 std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 void tint(SDL_Texture* texture, Color c) {
   SDL_SetTextureColorMod(texture, byte(c.r), byte(c.g), byte(c.b));
@@ -55,6 +67,7 @@ std::uint64_t fingerprintOf(const PictureSpec& spec) {
     f.add(s.text.data(), s.text.size());
     f.add(static_cast<int>(s.font));
     f.add(s.align);
+    f.add(s.turned ? 1 : 0);
   }
   return f.value();
 }
@@ -80,8 +93,10 @@ SDL_RendererFlip flipOf(Vec3 scale) {
 }
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts, int preparers)
     : renderer_(renderer), rasterizer_(&fonts), texts_(renderer, fonts) {
+  if (preparers > 0)
+    preparer_ = std::make_unique<PicturePreparer>(fonts.directory(), preparers, kPicturePadding);
   RasterImage plain;
   plain.width = plain.height = 4;
   plain.pixels.assign(16, 0xffffffffu);
@@ -89,6 +104,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
 }
 
 SceneRenderer::~SceneRenderer() {
+  preparer_.reset();
   for (auto& [name, painted] : painted_)
     for (auto& [scale, texture] : painted.byScale)
       if (texture) SDL_DestroyTexture(texture);
@@ -101,21 +117,56 @@ std::size_t SceneRenderer::pictureTextureCount() const {
   return n;
 }
 
+void SceneRenderer::waitForPreparedPictures() const {
+  if (preparer_) preparer_->waitUntilIdle();
+}
+
+void SceneRenderer::prepareAhead(const PictureLibrary& library, int width, int height) {
+  const int power = powerFor(
+      std::min(static_cast<float>(width) / kReferenceWidth, static_cast<float>(height) / kReferenceHeight));
+  if (preparedOnce_ && library.revision() == preparedRevision_ && power == preparedPower_) return;
+  // Paintings not yet used were for the old screen size.
+  if (preparedOnce_ && power != preparedPower_) preparer_->discardUnused();
+  preparedOnce_ = true;
+  preparedRevision_ = library.revision();
+  preparedPower_ = power;
+  // Smallest first: the many small pictures a screen is built of are ready soon, and the few
+  // large sheets (charts, panels) follow.
+  std::vector<std::pair<long, std::string>> bySize;
+  for (const std::string& name : library.names())
+    if (const PictureSpec* spec = library.get(name); spec && spec->width > 0 && spec->height > 0)
+      bySize.emplace_back(static_cast<long>(spec->width) * spec->height, name);
+  std::sort(bySize.begin(), bySize.end());
+  for (const auto& [area, name] : bySize) {
+    const PictureSpec* spec = library.get(name);
+    const std::uint64_t fingerprint = fingerprintOf(*spec);
+    if (const auto it = painted_.find(name);
+        it != painted_.end() && it->second.fingerprint == fingerprint && it->second.byScale.count(power))
+      continue;
+    preparer_->prepare({name, fingerprint, power}, *spec);
+  }
+}
+
 void SceneRenderer::draw(const World& world, const PictureLibrary& library, int width, int height) {
   ++frame_;
   library_ = &library;
+  if (preparer_) prepareAhead(library, width, height);
   height_ = height;
   clips_.clear();
+  overflows_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   (void)width;
-  for (Object* root : world.roots()) drawObject(*root);
+  for (Object* root : world.roots()) drawObject(*root, kWhite);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-void SceneRenderer::drawObject(const Object& o) {
+void SceneRenderer::drawObject(const Object& o, Color labelTint) {
   if (!o.alive() || !o.activeSelf() || o.isTemplate()) return;
-  if (const Image* image = o.get<Image>(); image && image->enabled()) drawImage(o, *image);
-  if (const Text* text = o.get<Text>(); text && text->enabled()) drawText(o, *text);
+  Color own = kWhite;
+  if (const Button* button = o.get<Button>(); button && button->enabled()) own = button->stateTint();
+  const Color tint = times(labelTint, own);
+  if (const Image* image = o.get<Image>(); image && image->enabled()) drawImage(o, *image, own);
+  if (const Text* text = o.get<Text>(); text && text->enabled()) drawText(o, *text, tint);
   if (o.children().empty()) return;
   const ScrollView* view = o.get<ScrollView>();
   if ((view && view->enabled()) || o.clipsChildren) {
@@ -129,19 +180,19 @@ void SceneRenderer::drawObject(const Object& o) {
     if (clip.w <= 0 || clip.h <= 0) return;
     clips_.push_back(clip);
     SDL_RenderSetClipRect(renderer_, &clip);
-    for (const Object* child : o.children()) drawObject(*child);
+    for (const Object* child : o.children()) drawObject(*child, tint);
     clips_.pop_back();
     SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
     return;
   }
-  for (const Object* child : o.children()) drawObject(*child);
+  for (const Object* child : o.children()) drawObject(*child, tint);
 }
 
-void SceneRenderer::drawImage(const Object& o, const Image& image) {
+void SceneRenderer::drawImage(const Object& o, const Image& image, Color stateTint) {
   const Vec3 s = o.lossyScale();
   float w = std::fabs(o.size.x * s.x), h = std::fabs(o.size.y * s.y);
   if (!(w > 0 && h > 0) || !(image.color.a > 0)) return;
-  Color color = image.color;
+  Color color = times(image.color, stateTint);
   SDL_Texture* texture = white_;
   if (!image.picture.empty()) {
     const PictureSpec* spec = library_->get(image.picture);
@@ -175,7 +226,7 @@ void SceneRenderer::drawImage(const Object& o, const Image& image) {
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -o.rotation().degrees, nullptr, flipOf(s));
 }
 
-void SceneRenderer::drawText(const Object& o, const Text& text) {
+void SceneRenderer::drawText(const Object& o, const Text& text, Color stateTint) {
   if (text.text.empty() || !(text.color.a > 0)) return;
   const Vec3 s = o.lossyScale();
   const int size = static_cast<int>(std::lround(text.fontSize * std::fabs(s.y)));
@@ -188,17 +239,11 @@ void SceneRenderer::drawText(const Object& o, const Text& text) {
   request.wrapWidth = boxW > 0 ? static_cast<int>(std::lround(boxW)) : 0;
   request.fitHeight = text.bestFit && boxH > 0 ? static_cast<int>(std::lround(boxH)) : 0;
   request.align = text.align == HAlign::Left ? -1 : text.align == HAlign::Right ? 1 : 0;
+  request.boxHeight = boxH > 0 ? static_cast<int>(std::lround(boxH)) : 0;
   const TextRenderer::Rendered* r = texts_.render(request);
   if (!r) return;
+  if (r->overflows) reportOverflow(o, text, *r, request);
   const float bw = static_cast<float>(r->width), bh = static_cast<float>(r->height);
-  // A label larger than its box spills over whatever lies beside it; say so once per text.
-  if (!text.bestFit && boxW > 0 && boxH > 0 && (bw > boxW + 1 || bh > boxH + 1)) {
-    const std::string where = (o.parent() ? o.parent()->name() + "/" : std::string()) + o.name();
-    if (reportedOverflow_.insert(where + '\n' + text.text).second)
-      log::warning("The text of '" + where + "' does not fit its box: " + std::to_string(r->width) + " x " +
-                   std::to_string(r->height) + " pixels in " + std::to_string(std::lround(boxW)) + " x " +
-                   std::to_string(std::lround(boxH)));
-  }
   // The block's corner relative to the object's centre, y down, before any mirroring.
   float left = text.align == HAlign::Left ? -boxW / 2 : text.align == HAlign::Right ? boxW / 2 - bw : -bw / 2;
   float top = text.valign == VAlign::Top      ? -boxH / 2
@@ -209,8 +254,21 @@ void SceneRenderer::drawText(const Object& o, const Text& text) {
   const Vec3 p = o.position();
   const SDL_FRect dst{p.x + left, static_cast<float>(height_) - p.y + top, bw, bh};
   const SDL_FPoint pivot{-left, -top};
-  tint(r->texture, text.color);
+  tint(r->texture, times(text.color, stateTint));
   SDL_RenderCopyExF(renderer_, r->texture, nullptr, &dst, -o.rotation().degrees, &pivot, flipOf(s));
+}
+
+void SceneRenderer::reportOverflow(const Object& o, const Text& text, const TextRenderer::Rendered& r,
+                                   const TextRenderer::Request& request) {
+  TextOverflow overflow{o.name(), text.text, r.width, r.height, request.wrapWidth, request.boxHeight};
+  const std::string key = overflow.object + '\x1f' + overflow.text;
+  if (reportedOverflows_.insert(key).second) {
+    const std::string where = (o.parent() ? o.parent()->name() + "/" : std::string()) + o.name();
+    log::warning("The text of '" + where + "' does not fit its box: " + std::to_string(r.width) + " x " +
+                 std::to_string(r.height) + " pixels in " + std::to_string(request.wrapWidth) + " x " +
+                 std::to_string(request.boxHeight));
+  }
+  overflows_.push_back(std::move(overflow));
 }
 
 SDL_Texture* SceneRenderer::pictureTexture(const std::string& name, float w, float h) {
@@ -227,11 +285,30 @@ SDL_Texture* SceneRenderer::pictureTexture(const std::string& name, float w, flo
       painted.fingerprint = fingerprint;
     }
   }
-  const float needed = std::max(w / static_cast<float>(spec->width), h / static_cast<float>(spec->height));
-  const int power = std::clamp(static_cast<int>(std::ceil(std::log2(needed) - 1e-3f)), -6, 1);
+  const int power =
+      powerFor(std::max(w / static_cast<float>(spec->width), h / static_cast<float>(spec->height)));
   if (auto it = painted.byScale.find(power); it != painted.byScale.end()) return it->second;
-  SDL_Texture* texture =
-      textureOf(renderer_, rasterizer_.rasterize(*spec, std::ldexp(1.0f, power), kPicturePadding));
+  if (!preparer_)
+    return keep(painted, name, power, rasterizer_.rasterize(*spec, std::ldexp(1.0f, power), kPicturePadding));
+  const PicturePreparer::Key key{name, painted.fingerprint, power};
+  if (auto image = preparer_->take(key)) return keep(painted, name, power, *image);
+  // Not painted at this size yet: the nearest size there is stands in until it is.
+  preparer_->prepare(key, *spec, true);
+  SDL_Texture* nearest = nullptr;
+  int nearestDistance = 0;
+  for (const auto& [p, texture] : painted.byScale)
+    if (texture && (!nearest || std::abs(p - power) < nearestDistance)) {
+      nearest = texture;
+      nearestDistance = std::abs(p - power);
+    }
+  if (nearest) return nearest;
+  if (auto other = preparer_->takeNearest(key)) return keep(painted, name, other->first, other->second);
+  return keep(painted, name, power, preparer_->paintNow(key, *spec, rasterizer_));
+}
+
+SDL_Texture* SceneRenderer::keep(Painted& painted, const std::string& name, int power,
+                                 const RasterImage& image) {
+  SDL_Texture* texture = textureOf(renderer_, image);
   // A failure is kept too, so that it is reported once and not tried again every frame.
   if (!texture) log::error("Cannot make a texture for the picture '" + name + "': " + SDL_GetError());
   painted.byScale[power] = texture;

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <signal.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/sdl/FontLibrary.h"
@@ -15,6 +18,27 @@ namespace engine::sdl {
 namespace {
 constexpr int kHeadlessWidth = 2560, kHeadlessHeight = 1440;
 constexpr Micros kFrameMicros = 1000000 / 60;
+
+void onStopSignal(int signal) { Engine::requestStop(signal); }
+
+bool isSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// Without a display SDL falls back to drawing offscreen, and a window would run unseen. With no
+// display named at all, SDL is not even asked (its probes print noise of their own). A driver
+// the user chose (SDL_VIDEODRIVER) is taken as it is.
+std::string noDisplayBeforeStart() {
+  if (isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) return "";
+  return "there is no display (DISPLAY is not set)";
+}
+std::string noDisplayAfterStart() {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (isSet("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy")) return "";
+  return isSet("DISPLAY") ? std::string("the display ") + std::getenv("DISPLAY") + " cannot be opened"
+                          : "no display can be opened";
+}
 }  // namespace
 
 struct Backend::Impl {
@@ -29,6 +53,7 @@ struct Backend::Impl {
   std::shared_ptr<SdlAudio> audio;
   std::shared_ptr<SdlShell> shell;
   bool windowOpen = true;
+  std::string windowProblem;
   SDL_FingerID finger = 0;
   bool fingerDown = false;
 
@@ -53,12 +78,28 @@ void Backend::Impl::start() {
     info.screenWidth = options.width;
     info.screenHeight = options.height;
   }
+  // Stop signals are the program's to handle (stopOnSignals), in both modes; SDL would turn them
+  // into a quit event that only the window's loop reads.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!options.headless) windowProblem = noDisplayBeforeStart();
+  if (!windowProblem.empty()) {
+    windowOpen = false;
+    return;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::error(std::string("Cannot start SDL: ") + SDL_GetError());
+    windowProblem = std::string("SDL cannot start its video (") + SDL_GetError() + ")";
     windowOpen = false;
     return;
   }
   sdlUp = true;
+  if (!options.headless) {
+    windowProblem = noDisplayAfterStart();
+    if (!windowProblem.empty()) {
+      windowOpen = false;
+      return;
+    }
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   if (options.headless) {
@@ -70,6 +111,7 @@ void Backend::Impl::start() {
                               options.width, options.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
       log::error(std::string("Cannot open the window: ") + SDL_GetError());
+      windowProblem = std::string("the window cannot open (") + SDL_GetError() + ")";
       windowOpen = false;
       return;
     }
@@ -89,7 +131,11 @@ void Backend::Impl::start() {
     log::info(std::string("Drawing with SDL's ") + about.name + " renderer");
   updateScreenSize();
   fonts = std::make_unique<FontLibrary>(options.fontDirectory);
-  scene = std::make_unique<SceneRenderer>(renderer, *fonts);
+  // The main thread draws and uploads; a few workers paint, leaving a core for the rest.
+  const int preparers = options.preparePictures
+                            ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4)
+                            : 0;
+  scene = std::make_unique<SceneRenderer>(renderer, *fonts, preparers);
 }
 
 Backend::Impl::~Impl() {
@@ -243,7 +289,11 @@ bool Backend::screenshot(const std::string& pngPath) {
   return saved;
 }
 
-void Backend::runLoop() {
+std::vector<TextOverflow> Backend::textOverflows() const {
+  return impl_->scene ? impl_->scene->textOverflows() : std::vector<TextOverflow>{};
+}
+
+void Backend::runLoop(int frames, FrameTimes* times) {
   Impl& m = *impl_;
   Engine& engine = m.engine;
   const double ticksPerMicro = static_cast<double>(SDL_GetPerformanceFrequency()) / 1e6;
@@ -251,17 +301,36 @@ void Backend::runLoop() {
     return static_cast<Micros>(static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerMicro);
   };
   Micros last = nowMicros() - kFrameMicros;
-  while (!engine.quitRequested()) {
+  for (int made = 0; !engine.quitRequested() && (frames < 0 || made < frames); ++made) {
     const Micros begun = nowMicros();
     engine.input.beginFrame();
     if (!pollEvents()) break;
     engine.frame(begun - last);
     last = begun;
     if (engine.quitRequested()) break;
-    draw();
-    const Micros spent = nowMicros() - begun;
+    if (m.renderer) m.render();
+    // Presenting is where a graphics driver does its drawing: timed apart from the app's part.
+    const Micros presenting = nowMicros();
+    if (m.renderer) SDL_RenderPresent(m.renderer);
+    const Micros ended = nowMicros(), spent = ended - begun;
+    if (times) times->add(engine.sceneManager.activeName(), spent, ended - presenting);
     if (spent < kFrameMicros) SDL_Delay(static_cast<Uint32>((kFrameMicros - spent + 999) / 1000));
   }
+}
+
+void Backend::waitForPreparedPictures() const {
+  if (impl_->scene) impl_->scene->waitForPreparedPictures();
+}
+
+const std::string& Backend::windowProblem() const { return impl_->windowProblem; }
+
+void Backend::stopOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = onStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 }
 
 std::shared_ptr<AudioOut> Backend::audioOut() {

@@ -42,7 +42,7 @@ const TextRenderer::Rendered* TextRenderer::render(const Request& r) {
   if (r.text.empty() || r.pixelSize < 1) return nullptr;
   std::string key = r.text;
   key += '\x1f';
-  for (int v : {static_cast<int>(r.font), r.pixelSize, r.wrapWidth, r.fitHeight, r.align})
+  for (int v : {static_cast<int>(r.font), r.pixelSize, r.wrapWidth, r.fitHeight, r.align, r.boxHeight})
     key += std::to_string(v) + ',';
   if (auto it = entries_.find(key); it != entries_.end()) {
     recent_.splice(recent_.begin(), recent_, it->second.use);
@@ -115,7 +115,9 @@ TextRenderer::Rendered TextRenderer::make(const Request& r) {
   if (!texture) return {};
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  return {texture, layout.width, layout.height};
+  const bool overflows =
+      (r.wrapWidth > 0 && layout.width > r.wrapWidth) || (r.boxHeight > 0 && layout.height > r.boxHeight);
+  return {texture, layout.width, layout.height, overflows};
 }
 
 }  // namespace engine::sdl

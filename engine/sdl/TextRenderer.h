@@ -2,6 +2,9 @@
 // Labels as textures: a text laid out in lines (its own breaks, word-wrapped to its box),
 // aligned left, centred or right, written in white so that one texture serves every colour
 // (the colour is applied when it is drawn). The most recently used layouts are kept.
+//
+// A text that does not fit its box is never cut: it is drawn whole, spilling over, and its
+// layout says so (`overflows`), so that the caller can report it.
 
 #include <SDL.h>
 
@@ -32,10 +35,14 @@ class TextRenderer {
     int fitHeight = 0;
     /// -1 left, 0 centre, 1 right: where shorter lines sit under longer ones.
     int align = 0;
+    /// The height of the box the text must fit (not checked when <= 0); its width is wrapWidth.
+    int boxHeight = 0;
   };
   struct Rendered {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
+    /// The lines are wider than wrapWidth (a word too long to wrap) or taller than boxHeight.
+    bool overflows = false;
   };
 
   /// The laid-out text, or null when there is nothing to draw (empty text, no font). Valid until

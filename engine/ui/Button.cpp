@@ -14,4 +14,10 @@ void Button::click() {
   for (const auto& l : listeners) guarded("A button handler", l);
 }
 
+Color Button::stateTint() const {
+  if (!interactable && dimWhenNotPressable) return kDimmed;
+  if (held_ && interactable) return kHeld;
+  return kWhite;
+}
+
 }  // namespace engine

@@ -77,9 +77,16 @@ InputField* EventSystem::focusedField() const {
   return f && f->focused() ? f : nullptr;
 }
 
+void EventSystem::setHeld(bool held) {
+  if (Object* o = pressed_.get())
+    if (auto* b = o->get<Button>()) b->setHeld(held);
+}
+
 void EventSystem::down(World& world, Vec2 p) {
+  setHeld(false);
   Object* hit = hitTest(world, p);
   pressed_ = hit ? hit->ref() : Ref<Object>();
+  setHeld(true);
   Object* sv = scrollViewOf(hit);
   scroll_ = sv ? sv->ref() : Ref<Object>();
   pressAt_ = lastAt_ = p;
@@ -93,7 +100,10 @@ void EventSystem::move(Vec2 p) {
   const float dx = p.x - pressAt_.x, dy = p.y - pressAt_.y;
   // A press that has not moved is a tap whatever the threshold, even one of 0 (unknown density).
   const float moved = std::sqrt(dx * dx + dy * dy);
-  if (!dragging_ && moved > 0 && moved >= static_cast<float>(pixelDragThreshold)) dragging_ = true;
+  if (!dragging_ && moved > 0 && moved >= static_cast<float>(pixelDragThreshold)) {
+    dragging_ = true;
+    setHeld(false);
+  }
   if (dragging_ && scroll_) {
     if (auto* view = scroll_->get<ScrollView>()) {
       const float scale = scroll_->lossyScale().y;
@@ -107,12 +117,15 @@ void EventSystem::up(World& world, Vec2 p) {
   move(p);
   Object* target = pressed_.get();
   const bool click = target && !dragging_ && hitTest(world, p) == target;
+  setHeld(false);
   pressed_ = {};
   scroll_ = {};
   if (!click) return;
   if (auto* b = target->get<Button>(); b && b->interactable) {
+    taps_ = {taps_.count + 1, target};
     b->click();
   } else if (auto* f = target->get<InputField>(); f && f->interactable) {
+    taps_ = {taps_.count + 1, target};
     f->setFocused(true);
     focused_ = target->ref();
   }

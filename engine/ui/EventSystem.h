@@ -2,7 +2,9 @@
 // Routes the pointer to the controls: a press goes to the top-most pressable button (or field)
 // under the pointer, and an object marked as a blocker stops presses to whatever lies beneath.
 // A press that moves by the drag threshold or more becomes a drag: it clicks nothing and, over a
-// scroll view, scrolls it.
+// scroll view, scrolls it. The pressed button is marked as held until the press ends or drags.
+
+#include <cstdint>
 
 #include "engine/Input.h"
 #include "engine/Object.h"
@@ -30,15 +32,27 @@ class EventSystem {
 
   [[nodiscard]] InputField* focusedField() const;
 
+  /// The taps that reached a control (a button's click or a field's focus): how many so far and
+  /// the last one's object, for telling whether a press did anything. The object is only
+  /// compared, never used: it may be gone.
+  struct Taps {
+    std::uint64_t count = 0;
+    const Object* last = nullptr;
+  };
+  [[nodiscard]] Taps taps() const { return taps_; }
+
  private:
   void down(World& world, Vec2 p);
   void move(Vec2 p);
   void up(World& world, Vec2 p);
+  /// Marks the button under the press, if any, as held down or let go.
+  void setHeld(bool held);
   Ref<Object> pressed_;
   Ref<Object> scroll_;
   Vec2 pressAt_, lastAt_;
   bool dragging_ = false;
   Ref<Object> focused_;
+  Taps taps_;
 };
 
 [[nodiscard]] EventSystem& eventSystem();

@@ -15,7 +15,6 @@ using testing_support::runProgram;
 
 TEST(SimulatorProgramRun, RulesSetARunOf10000ShoesIsSharedAndTheGuideRead) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "simulator_program_run";
-  fs::remove_all(folder);
   // Headless frames run as fast as the machine goes, so the wait is long in game time; the
   // share press fails the script if the results are not on screen by then.
   const std::string script =
@@ -47,9 +46,8 @@ TEST(SimulatorProgramRun, RulesSetARunOf10000ShoesIsSharedAndTheGuideRead) {
       "key escape\n"
       "key escape\n"
       "wait 1\n";
-  auto o = runProgram(folder, script);
-  const bool noScreenshots = testing_support::couldNotWriteScreenshots(o);
-  if (noScreenshots) o = runProgram(folder, testing_support::withoutShots(script));
+  bool shotsTaken = false;
+  auto o = testing_support::runProgramWithShots(folder, script, shotsTaken);
 
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
@@ -68,7 +66,7 @@ TEST(SimulatorProgramRun, RulesSetARunOf10000ShoesIsSharedAndTheGuideRead) {
   for (auto p = o.out.find("ads-initialize"); p != std::string::npos; p = o.out.find("ads-initialize", p + 1))
     ++menus;
   EXPECT_EQ(menus, 2) << o.out;
-  if (noScreenshots) GTEST_SKIP() << "this backend cannot write screenshots";
+  if (!shotsTaken) GTEST_SKIP() << "this backend cannot write screenshots";
   for (const char* shot : {"settings.png", "rules.png", "chart.png", "running.png", "results.png",
                            "results_rules.png", "guide.png"})
     EXPECT_GT(fs::file_size(folder / shot), 0u) << shot;

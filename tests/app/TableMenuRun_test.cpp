@@ -82,14 +82,8 @@ const std::string kOutOfChipsScript =
 
 TEST(TableMenuRun, SettingsLastStatisticsGrowAndAVideoRefillsAnEmptyBankroll) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_menu_run";
-  fs::remove_all(folder);
-  bool shots = true;
-  auto o = runProgram(folder, kMenuScript);
-  if (testing_support::couldNotWriteScreenshots(o)) {
-    shots = false;
-    fs::remove_all(folder);
-    o = runProgram(folder, withoutShots(kMenuScript));
-  }
+  bool shots = false;
+  auto o = testing_support::runProgramWithShots(folder, kMenuScript, shots);
   ASSERT_EQ(o.exitCode, 0) << o.err;
   const AppStats first = savedStats(folder);
   EXPECT_EQ(first.GameSpeed, std::optional<std::string>("Fast"));

@@ -6,52 +6,42 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
 #include "support/ProgramRun.h"
 
 namespace {
 namespace fs = std::filesystem;
 using testing_support::runProgram;
+using testing_support::runProgramWithShots;
 using testing_support::savedStats;
 
 // One round with seed 1: 19 against the dealer's ten up; the dealer draws and busts.
-std::string roundScript(bool shots, bool firstRun) {
-  const auto shot = [shots](const std::string& file) {
-    return shots ? "shot " + file + "\n" : std::string();
-  };
+std::string roundScript(bool firstRun) {
   // The first visit shows the gesture notice over the table; the second has none to answer.
   return "click PlayButtonPress\n"
          "wait 1.5\n" +
-         std::string(firstRun ? "click GestureFeatureBtnPress 1\n" : "") + shot("betting.png") +
+         std::string(firstRun ? "click GestureFeatureBtnPress 1\n" : "") + "shot betting.png\n" +
          "click chipButtonPress 25\n"
          "wait 1\n"
          "click betsReadyBtnPress\n"
          "wait 4.5\n" +
-         shot("decision.png") +
+         "shot decision.png\n" +
          "click StandBtnPress\n"
          "wait 3\n" +
-         shot("settled.png") + "wait 5\n" + shot("next_round.png") +
+         "shot settled.png\n" + "wait 5\n" + "shot next_round.png\n" +
          "click menuBtnPress\n"
          "wait 0.5\n" +
-         shot("menu.png") +
+         "shot menu.png\n" +
          "click mainMenuBtnPress\n"
          "wait 1\n" +
-         shot("start_menu.png");
+         "shot start_menu.png\n";
 }
 
 TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run";
-  fs::remove_all(folder);
-  auto o = runProgram(folder, roundScript(true, true));
-  const bool noScreenshots = testing_support::couldNotWriteScreenshots(o);
-  if (noScreenshots) {
-    fs::remove_all(folder);
-    o = runProgram(folder, roundScript(false, true));
-  }
+  bool shotsTaken = false;
+  auto o = runProgramWithShots(folder, roundScript(true), shotsTaken);
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   const AppStats first = savedStats(folder);
@@ -60,12 +50,12 @@ TEST(TableRun, ARoundFromTheStartMenuIsSettledSavedAndPlayedOnAfterARestart) {
   EXPECT_GT(first.playModeStats->totalSecondsPlayed, 10.0);
 
   // The same seed deals the same round again, now from the bankroll the first run saved.
-  o = runProgram(folder, roundScript(false, false));
+  o = runProgram(folder, testing_support::withoutShots(roundScript(false)));
   ASSERT_EQ(o.exitCode, 0) << o.err;
   const AppStats second = savedStats(folder);
   EXPECT_EQ(second.currentChipStack - first.currentChipStack, first.currentChipStack - 1000.0f);
 
-  if (noScreenshots) GTEST_SKIP() << "this backend cannot write screenshots";
+  if (!shotsTaken) GTEST_SKIP() << "this backend cannot write screenshots";
   for (const char* shot :
        {"betting.png", "decision.png", "settled.png", "next_round.png", "menu.png", "start_menu.png"})
     EXPECT_GT(fs::file_size(folder / shot), 0u) << shot;
@@ -100,12 +90,8 @@ std::string botsScript() {
 
 TEST(TableRun, TwoBotsSeatedFromTheDialogPlayTenRoundsAndLeave) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "table_run_bots";
-  fs::remove_all(folder);
-  auto o = runProgram(folder, botsScript());
-  if (testing_support::couldNotWriteScreenshots(o)) {
-    fs::remove_all(folder);
-    o = runProgram(folder, testing_support::withoutShots(botsScript()));
-  }
+  bool shotsTaken = false;
+  auto o = runProgramWithShots(folder, botsScript(), shotsTaken);
   ASSERT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   const AppStats stats = savedStats(folder);

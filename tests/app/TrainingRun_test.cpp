@@ -15,7 +15,6 @@ using testing_support::runProgram;
 
 TEST(TrainingRun, WalkTheTrainingMenuThroughGuidesAndCharts) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / "training_run";
-  fs::remove_all(folder);
   const std::string script =
       "click TrainButtonPress\n"
       "wait 0.5\n"
@@ -55,15 +54,14 @@ TEST(TrainingRun, WalkTheTrainingMenuThroughGuidesAndCharts) {
       "key escape\n"
       "wait 0.5\n"
       "shot home.png\n";
-  auto o = runProgram(folder, script);
-  const bool noScreenshots = testing_support::couldNotWriteScreenshots(o);
-  if (noScreenshots) o = runProgram(folder, testing_support::withoutShots(script));
+  bool shotsTaken = false;
+  auto o = testing_support::runProgramWithShots(folder, script, shotsTaken);
 
   EXPECT_EQ(o.exitCode, 0) << o.err;
   EXPECT_EQ(o.err.find("script:"), std::string::npos) << o.err;
   // Back from the chooser opened the start menu again, which starts the video service each time.
   EXPECT_NE(o.out.find("ads-initialize"), o.out.rfind("ads-initialize")) << o.out;
-  if (noScreenshots) GTEST_SKIP() << "this backend cannot write screenshots";
+  if (!shotsTaken) GTEST_SKIP() << "this backend cannot write screenshots";
   for (const char* shot :
        {"chooser.png", "how_to_count_page3.png", "index_chart_splits.png", "rule_variations_page2.png",
         "chart_options.png", "chart.png", "legend.png", "home.png"})

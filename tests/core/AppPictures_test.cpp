@@ -26,9 +26,10 @@ class AppPicturesTest : public ::testing::Test {
 };
 
 TEST_F(AppPicturesTest, EveryPictureTheScenesNameExists) {
-  std::vector<std::string> names{"card_back", "card_cut",  "chip_5", "chip_25", "chip_100",
-                                 "chip_500",  "chip_half", "felt",   "button",  "button_dark",
-                                 "panel",     "white",     "circle", "ring",    "shadow"};
+  std::vector<std::string> names{"card_back",     "card_cut",  "chip_5",      "chip_25",      "chip_100",
+                                 "chip_500",      "chip_half", "chip_face_5", "chip_face_25", "chip_face_100",
+                                 "chip_face_500", "felt",      "button",      "button_dark",  "panel",
+                                 "white",         "circle",    "ring",        "shadow"};
   for (int i = 0; i < 52; ++i) names.push_back("card_" + std::to_string(i));
   for (const auto& name : names) {
     const engine::PictureSpec* spec = library.get(name);
@@ -86,8 +87,13 @@ TEST_F(AppPicturesTest, NumberCardsCarryAsManyPipsAsTheirValue) {
 }
 
 TEST_F(AppPicturesTest, ChipsPrintTheirValue) {
-  for (const auto& [name, value] : std::vector<std::pair<std::string, std::string>>{
-           {"chip_5", "5"}, {"chip_25", "25"}, {"chip_100", "100"}, {"chip_500", "500"}}) {
+  for (const auto& [name, value] :
+       std::vector<std::pair<std::string, std::string>>{{"chip_5", "5"},
+                                                        {"chip_25", "25"},
+                                                        {"chip_100", "100"},
+                                                        {"chip_500", "500"},
+                                                        {"chip_face_5", "5"},
+                                                        {"chip_face_500", "500"}}) {
     const engine::PictureSpec* spec = library.get(name);
     ASSERT_NE(spec, nullptr);
     EXPECT_EQ(textsOf(*spec, value).size(), 1u) << name;

@@ -18,6 +18,8 @@ TEST_F(ButtonSwitchTest, ChosenIsWhiteAndNotPressableOthersGreyAndPressable) {
   auto* label = yes->object().getInChildren<engine::Text>();
   buttonSwitch(yes, true);
   EXPECT_FALSE(yes->interactable);
+  EXPECT_FALSE(yes->dimWhenNotPressable) << "its white says it is chosen; the engine must not dim it";
+  EXPECT_EQ(yes->stateTint(), engine::kWhite);
   EXPECT_EQ(image->color, (engine::Color{1, 1, 1, 1}));
   EXPECT_EQ(label->color, (engine::Color{1, 1, 1, 1}));
   buttonSwitch(yes, false);

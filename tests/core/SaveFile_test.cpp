@@ -407,4 +407,66 @@ TEST_F(SaveFileTest, TheBankrollAndStatisticsLastAcrossARestart) {
   EXPECT_FALSE(app.showUpdateBonusDisplay);
 }
 
+TEST_F(SaveFileTest, ASaveOrOldFileLargerThanAMebibyteIsRefusedUnread) {
+  struct SizeCase {
+    const char* name;
+    std::string path;
+    std::uintmax_t size;
+    const char* logged;
+  };
+  // Sparse files: a gibibyte costs no disk, and reading it whole would show as time and memory.
+  const std::vector<SizeCase> cases = {
+      {"current file of a gibibyte", kSaveFile, 1ull << 30,
+       "Could not read save file /appdata/bj_trelvana_data_v1.dat: larger than 1048576 bytes"},
+      {"current file one byte too large", kSaveFile, (1u << 20) + 1, "larger than 1048576 bytes"},
+      {"old file of a gibibyte", kOldFile, 1ull << 30,
+       "Could not read old data file /appdata/bj_trelvana_data.dat: larger than 1048576 bytes"},
+  };
+  for (const SizeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    std::filesystem::remove_all(root);
+    put(c.path, {});
+    std::filesystem::resize_file(files->real(c.path), c.size);
+    logs.clear();
+    AppController& app = startApp();
+    EXPECT_TRUE(logs.contains(c.logged)) << ::testing::PrintToString(logs.texts());
+    EXPECT_EQ(app.currentChipStack, 1000);
+    EXPECT_FALSE(app.showUpdateBonusDisplay);
+    EXPECT_EQ(std::filesystem::file_size(files->real(c.path)), c.size) << "left as it was";
+  }
+  // At the limit the file is read, and found to be no save.
+  restart();
+  std::filesystem::remove_all(root);
+  put(kSaveFile, Bytes(1u << 20, 0x42));
+  logs.clear();
+  (void)startApp();
+  EXPECT_TRUE(logs.contains("Could not read save file"));
+  EXPECT_FALSE(logs.contains("larger than"));
+}
+
+TEST_F(SaveFileTest, EachUnreadableSaveIsKeptUnderItsOwnNameAndTheNewestFiveStay) {
+  std::filesystem::remove_all(root);
+  std::vector<std::string> keptAs;
+  for (std::uint8_t start = 1; start <= 7; ++start) {
+    SCOPED_TRACE(static_cast<int>(start));
+    restart();
+    // What this start found: a file no earlier start left, so each copy shows whose it is.
+    put(kSaveFile, Bytes(100, start));
+    logs.clear();
+    AppController& app = startApp();
+    app.saveStats();
+    EXPECT_EQ(statsIn(kSaveFile).currentChipStack, 1000);
+    keptAs.push_back(start == 1 ? kSaveFile + ".bad" : kSaveFile + ".bad." + std::to_string(start));
+    EXPECT_TRUE(logs.contains("Kept the unreadable save file as " + keptAs.back()))
+        << ::testing::PrintToString(logs.texts());
+  }
+  std::vector<std::string> expected = {kSaveFile};
+  expected.insert(expected.end(), keptAs.end() - 5, keptAs.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(allFiles(), expected);
+  for (std::uint8_t start = 3; start <= 7; ++start)
+    EXPECT_EQ(bytesOf(kSaveFile + ".bad." + std::to_string(start)), Bytes(100, start));
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlShell.h"
 #include "engine/sdl/ShareNotice.h"
+#include "engine/ui/Button.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -153,6 +154,23 @@ TEST_F(SdlBackendTest, APictureRegisteredAgainUnderItsNameIsPaintedAfresh) {
   EXPECT_EQ(colourAt(shoot(backend, "after.png"), 530, 970), 0x00ff00u);
 }
 
+TEST_F(SdlBackendTest, PicturesPaintedAheadShowAsPaintedOnFirstUseOnceTheirSizeIsReady) {
+  RasterImage paintedOnFirstUse;
+  {
+    engine::sdl::Backend backend(*engine, {.headless = true});
+    ASSERT_TRUE(loadSceneText(kScene));
+    run->frame();
+    paintedOnFirstUse = shoot(backend, "first_use.png");
+  }
+  engine::sdl::Backend backend(*engine, {.headless = true, .preparePictures = true});
+  // The first drawing asks for every picture at its own size on this screen; "marked" is shown
+  // at twice its size, so the nearest painting stands in until that one is ready.
+  backend.draw();
+  backend.waitForPreparedPictures();
+  backend.draw();
+  EXPECT_EQ(shoot(backend, "ahead.png").pixels, paintedOnFirstUse.pixels);
+}
+
 TEST_F(SdlBackendTest, TheWindowDrawsSharesToTheClipboardWithANoticeAndPlaysSounds) {
   engine::sdl::Backend backend(*engine, {.headless = false});
   EXPECT_EQ(engine->platformServices.info.screenWidth, 1280);
@@ -178,6 +196,73 @@ TEST_F(SdlBackendTest, TheWindowDrawsSharesToTheClipboardWithANoticeAndPlaysSoun
   engine::AudioClip clip{"tone", 22050, std::vector<float>(2205, 0.25f)};
   for (int i = 0; i < 40; ++i) audio->playOneShot(clip, 0.5f);  // more voices than channels
   audio->playOneShot(engine::AudioClip{"empty", 44100, {}}, 1);
+}
+
+// Three grey buttons with white labels: left pressable, middle not, right an option that
+// buttonSwitch marked chosen (not pressable, and white by its own colours).
+const char* kButtons = R"(<scene name="Buttons" width="2560" height="1440">
+  <object name="Canvas" canvas="true">
+    <object name="Live" x="-600" y="0" w="300" h="200"><image picture="" color="0.6,0.6,0.6,1"/><button/>
+      <object name="LiveLabel" y="60" w="300" h="60"><text size="40" color="1,1,1,1">ON</text></object>
+    </object>
+    <object name="Dead" x="0" y="0" w="300" h="200"><image picture="" color="0.6,0.6,0.6,1"/><button interactable="false"/>
+      <object name="DeadLabel" y="60" w="300" h="60"><text size="40" color="1,1,1,1">OFF</text></object>
+      <object name="LyingOnIt" y="-60" w="100" h="40"><image picture="" color="0,1,0,1"/></object>
+    </object>
+    <object name="Chosen" x="600" y="0" w="300" h="200"><image picture=""/><button interactable="false"/></object>
+  </object>
+</scene>)";
+
+TEST_F(SdlBackendTest, ButtonsShowWhetherTheyCanBePressedAndWhetherTheyAreHeld) {
+  engine::sdl::Backend backend(*engine, {.headless = true});
+  ASSERT_TRUE(loadSceneText(kButtons));
+  engine::require<engine::Button>("Chosen")->dimWhenNotPressable = false;
+  run->frame();
+  auto red = [](unsigned c) { return c >> 16 & 0xff; };
+  const RasterImage idle = shoot(backend, "buttons.png");
+  const unsigned live = red(colourAt(idle, 680, 700)), dead = red(colourAt(idle, 1280, 700));
+  EXPECT_EQ(live, 0x99u) << "a pressable button keeps the colour the code set";
+  EXPECT_LT(dead, live * 3 / 4) << "one that cannot be pressed is dimmed";
+  EXPECT_LT(red(colourAt(idle, 1280, 780)), 0xffu * 3 / 4) << "its label dims with it";
+  EXPECT_EQ(colourAt(idle, 1280, 660), 0x00ff00u) << "a picture lying on it is not part of its look";
+  EXPECT_EQ(red(colourAt(idle, 1880, 700)), 0xffu) << "a chosen option keeps its own colours";
+
+  run->frameWith([](engine::Input& in) { in.pointerDown({680, 700}); });
+  const unsigned held = red(colourAt(shoot(backend, "held.png"), 680, 700));
+  EXPECT_LT(held, live);
+  EXPECT_GT(held, dead) << "held is darker than idle but not as dark as dimmed";
+  run->frameWith([](engine::Input& in) { in.pointerUp({680, 700}); });
+  EXPECT_EQ(red(colourAt(shoot(backend, "released.png"), 680, 700)), live);
+}
+
+TEST_F(SdlBackendTest, ATextThatDoesNotFitItsBoxIsReportedNotCut) {
+  engine::sdl::Backend backend(*engine, {.headless = true});
+  ASSERT_TRUE(loadSceneText(R"(<scene name="Texts" width="2560" height="1440">
+    <object name="Canvas" canvas="true">
+      <object name="Fits" x="-600" w="400" h="80"><text size="40">Fits well</text></object>
+      <object name="TooWide" y="200" w="150" h="80"><text size="40">Unbreakable</text></object>
+      <object name="TooTall" y="-200" w="160" h="60"><text size="40">Two words</text></object>
+      <object name="Fitted" x="600" w="150" h="40"><text size="80" bestFit="true">Shrinks</text></object>
+    </object>
+  </scene>)"));
+  run->frame();
+  const RasterImage shot = shoot(backend, "overflow.png");
+  std::vector<std::string> names;
+  for (const auto& o : backend.textOverflows()) names.push_back(o.object);
+  EXPECT_EQ(names, (std::vector<std::string>{"TooWide", "TooTall"}));
+  const auto wide = backend.textOverflows().front();
+  EXPECT_GT(wide.width, wide.boxWidth);
+  EXPECT_EQ(wide.boxWidth, 150);
+  int spilled = 0;  // the long word is drawn whole, past its box's sides (x 1205..1355)
+  for (int x = 1100; x < 1205; ++x) spilled += colourAt(shot, static_cast<float>(x), 920) != 0 ? 1 : 0;
+  EXPECT_GT(spilled, 0);
+
+  (void)shoot(backend, "overflow_again.png");
+  EXPECT_EQ(backend.textOverflows().size(), 2u) << "every drawing lists them";
+  int warnings = 0;
+  for (const auto& line : logs.texts(engine::LogLevel::Warning))
+    if (line.find("'Canvas/TooWide'") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1) << "but each is logged once";
 }
 
 TEST(SdlShellTest, TheClipboardGetsTheSubjectALineBreakAndTheText) {

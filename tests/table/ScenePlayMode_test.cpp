@@ -31,6 +31,13 @@ TEST_F(ScenePlayModeTest, OpensWithEveryControllerPublishedAndNothingMissing) {
   EXPECT_TRUE(named("DiscardTray_6DeckTop"));
   EXPECT_FALSE(named("DiscardTray_8DeckTop"));
   EXPECT_FALSE(named("DiscardTray_DDBottom"));
+  // The shoe's labels stay blank until the shoe is made, never a "Pen:" without its figure.
+  EXPECT_EQ(shoe().ShoePenTxt->text, "");
+  EXPECT_EQ(shoe().ShoeSizeTxt->text, "");
+  run->seconds(0.5);
+  EXPECT_EQ(shoe().ShoePenTxt->text.rfind("Pen:\n", 0), 0u);
+  EXPECT_GT(shoe().ShoePenTxt->text.size(), 5u);
+  EXPECT_EQ(shoe().ShoeSizeTxt->text, "6 Decks");
 }
 
 TEST_F(ScenePlayModeTest, TagListHoldsEveryTagSetOnCardsAndChipsAndNoPlaceCarriesOne) {

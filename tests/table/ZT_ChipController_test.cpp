@@ -186,14 +186,16 @@ TEST_F(ZT_ChipControllerTest, StacksUseWholeUnitSpacingWhileNewPilesKeepTheFract
   chips().Pos2ChipTotal = 15;
   chips().Pos2NumChips = {3, 3, 0, 0, 0};
   chips().rebuildChipStack(2, 0);
-  const float spot = named("Pos2BetCircle")->position().x;
+  const engine::Vec3 spot = named("Pos2BetCircle")->position();
   const auto stack = engine::findWithTag("Pos2BetChips");
   ASSERT_EQ(stack.size(), 3u);
-  EXPECT_EQ(stack[2]->position().x, spot + 8);
+  EXPECT_EQ(stack[2]->position(), (engine::Vec3{spot.x, spot.y + 8, 0})) << "the stack rises";
   const auto pile =
       chips().buildChipPile({3, 3, 0, 0, 0}, named("Pos2Bets"), "Pos2H1Chips", "DealerChipTray");
   ASSERT_EQ(pile.size(), 3u);
-  EXPECT_FLOAT_EQ(pile[2]->position().x, named("DealerChipTray")->position().x + 9.4f);
+  const engine::Vec3 tray = named("DealerChipTray")->position();
+  EXPECT_FLOAT_EQ(pile[2]->position().x, tray.x);
+  EXPECT_FLOAT_EQ(pile[2]->position().y, tray.y + 9.4f);
 }
 
 TEST_F(ZT_ChipControllerTest, HighestBankrollFollowsNormalPlayOnly) {

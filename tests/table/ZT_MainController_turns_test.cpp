@@ -165,7 +165,7 @@ struct GestureCase {
   bool gestures = true;
   /// A button pressed right after the gesture.
   const char* pressMeanwhile = nullptr;
-  int cardsAfter;    // in seat 2's hand one second later
+  int cardsAfter;    // in seat 2's hand a moment later
   bool actingAfter;  // a decision still awaited
 };
 std::ostream& operator<<(std::ostream& out, const GestureCase& c) { return out << c.name; }
@@ -190,7 +190,7 @@ TEST_P(Gestures, ATapHitsAndASwipeToTheRightStands) {
   if (!c.pressMeanwhile) {
     EXPECT_EQ(player().getSize(2, 0), 2);
   }
-  run->seconds(1);
+  run->seconds(1.5);  // the notice's half second, then the card's flight from the shoe
   EXPECT_EQ(player().getSize(2, 0), c.cardsAfter);
   EXPECT_EQ(main().playerActing, c.actingAfter);
 }

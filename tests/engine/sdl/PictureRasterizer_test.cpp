@@ -86,4 +86,31 @@ TEST(PictureRasterizerTest, TextsAreWrittenCentredOnTheirPoint) {
   EXPECT_NEAR(bottom - top, 44, 6) << "a capital is about 0.73 of the size";
 }
 
+TEST(PictureRasterizerTest, ATurnedTextIsTheTextHalfATurnAboutItsPoint) {
+  engine::sdl::FontLibrary fonts("/usr/share/fonts/truetype/dejavu");
+  const PictureRasterizer painter(&fonts);
+  // "L" has its foot at the bottom right of its stem; turned, the foot is at the top left.
+  PictureSpec upright{120, 120, {}}, turned{120, 120, {}};
+  upright.text("L", 60, 60, 80, {1, 1, 1, 1}, engine::Font::SansBold);
+  turned.turnedText("L", 60, 60, 80, {1, 1, 1, 1}, engine::Font::SansBold);
+  const RasterImage a = painter.rasterize(upright, 1), b = painter.rasterize(turned, 1);
+  int inkA = 0, matched = 0;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 120; ++x) {
+      if (alphaAt(a, x, y) <= 128) continue;
+      ++inkA;
+      if (alphaAt(b, 119 - x, 119 - y) > 128) ++matched;
+    }
+  ASSERT_GT(inkA, 500);
+  EXPECT_GT(matched, inkA * 95 / 100) << "every inked pixel has its mirror through the centre";
+  auto inkIn = [](const RasterImage& image, int x0, int y0) {  // a 30 x 30 square
+    int n = 0;
+    for (int y = y0; y < y0 + 30; ++y)
+      for (int x = x0; x < x0 + 30; ++x) n += alphaAt(image, x, y) > 128 ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(inkIn(a, 65, 30), 0) << "upright: nothing above the foot on the right";
+  EXPECT_GT(inkIn(b, 65, 30), 200) << "turned: the stem is on the right";
+}
+
 }  // namespace

@@ -1,0 +1,505 @@
+// The table's layout, checked on the real scene as rounds are played through its buttons: at every
+// frame, no two things a player must tell apart overlap (cards of different hands, chips of
+// different stakes, totals, bet labels, result marks, the turn arrow, notices, offers, the shoe's
+// and tray's labels, the rail's controls), and at each named state no text overflows its box. Each
+// state is also drawn to a PNG (under the test output folder, table_layout/) and sampled.
+//
+// What is checked is data:
+// - kElements lists what lies on the table, by object name, by tag (every object carrying it) or as
+//   the children of an object (the marks under "Notifications"). An element is its object and
+//   everything drawn below it; it is checked while it is visible and at rest (not moved, scaled or
+//   turned since the frame before), so cards and chips in flight are left out.
+// - kMayOverlap lists the pairs of groups that may overlap. Objects found by one tag form one group
+//   (the cards of a hand, the chips of a stake), each named object is a group of its own, and a
+//   pair names two groups (a group may be written as its kind, "card", to mean any of that kind).
+// - Each state lists the groups or objects that must be on screen when it is checked, so that a
+//   check never passes because the thing it looks at is missing.
+//
+// To add an element (a bot's speech box, a count display, a panel): add a line to kElements with
+// its kind and its names or tags; if it may lie over another group by design, add the pair to
+// kMayOverlap; to be sure it is seen, add it to the `shown` list of a state that shows it, or add a
+// state that does (a short function that plays the table into it, as those below do).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/PngFile.h"
+#include "engine/sdl/SdlBackend.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/RoundFixture.h"
+
+namespace {
+using engine::Object;
+using testing_support::cards;
+using testing_support::RoundFixture;
+
+enum class Find { ByName, ByTag, ChildrenOf };
+
+struct ElementKind {
+  const char* kind;
+  Find find;
+  std::vector<std::string> keys;
+};
+
+std::vector<std::string> perSeat(const std::vector<std::string>& patterns) {
+  std::vector<std::string> out;
+  for (int seat = 1; seat <= 3; ++seat)
+    for (std::string p : patterns) {
+      for (std::size_t at; (at = p.find('#')) != std::string::npos;) p.replace(at, 1, std::to_string(seat));
+      out.push_back(p);
+    }
+  return out;
+}
+
+const std::vector<ElementKind> kElements = {
+    {"card", Find::ByTag,
+     [] {
+       auto tags = perSeat({"Pos#_MainHand", "Pos#_Hand1", "Pos#_Hand2", "Pos#_Hand3", "Pos#_Hand4"});
+       tags.insert(tags.end(), {"DealerHand", "CutCard"});
+       return tags;
+     }()},
+    {"chips", Find::ByTag,
+     perSeat(
+         {"Pos#BetChips", "Pos#H1Chips", "Pos#H2Chips", "Pos#H3Chips", "Pos#H4Chips", "Pos#InsuranceChips"})},
+    {"total", Find::ByName,
+     [] {
+       auto names = perSeat({"HT_Pos#Main", "HT_Pos#H1", "HT_Pos#H2", "HT_Pos#H3", "HT_Pos#H4"});
+       names.push_back("HT_Dealer");
+       return names;
+     }()},
+    {"bet", Find::ByName,
+     perSeat({"Pos#BetTotal", "Pos#H1BetTotal", "Pos#H2BetTotal", "Pos#H3BetTotal", "Pos#H4BetTotal",
+              "Pos#InsuranceTotal"})},
+    {"mark", Find::ChildrenOf, {"Notifications"}},
+    {"arrow", Find::ByName, {"arrow"}},
+    {"notice",
+     Find::ByName,
+     {"placeABetNotification", "checkBlackjackImg", "noBlackjackImg", "shufflingDecksImg",
+      "gestureNotifcationBox", "OutOfChipsDisplay"}},
+    {"offer", Find::ByName, perSeat({"Pos#Insurance"})},
+    {"label", Find::ByName, {"ShoeSizeTxt", "ShoePenTxt", "DiscardTraySizeBox"}},
+    {"rail",
+     Find::ByName,
+     {"Bankroll", "chip5Btn", "chip25Btn", "chip100Btn", "chip500Btn", "clearBetBtn", "placeBetBtn", "hitBtn",
+      "standBtn", "doubleBtn", "splitBtn", "surrenderBtn", "addBotBtn", "MenuButton"}},
+};
+
+// Pairs of groups that may overlap by design ({"card", "card"} would let any two hands touch).
+const std::vector<std::pair<std::string, std::string>> kMayOverlap = {
+    // While betting, the arrow points down at the chosen spot and may touch a tall stack on it.
+    {"arrow", "Pos1BetChips"},
+    {"arrow", "Pos2BetChips"},
+    {"arrow", "Pos3BetChips"},
+    // Chips paid to the player land on the bankroll's box and vanish there.
+    {"chips", "Bankroll"},
+};
+
+struct Rect {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  [[nodiscard]] bool empty() const { return x1 <= x0 || y1 <= y0; }
+  void add(const Rect& r) {
+    if (r.empty()) return;
+    if (empty()) {
+      *this = r;
+      return;
+    }
+    x0 = std::min(x0, r.x0), y0 = std::min(y0, r.y0), x1 = std::max(x1, r.x1), y1 = std::max(y1, r.y1);
+  }
+};
+// Edges that meet, or cross by less than a unit, do not count.
+bool overlap(const Rect& a, const Rect& b) {
+  return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 1 && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 1;
+}
+std::ostream& operator<<(std::ostream& out, const Rect& r) {
+  return out << "[" << std::lround(r.x0) << ".." << std::lround(r.x1) << " x " << std::lround(r.y0) << ".."
+             << std::lround(r.y1) << "]";
+}
+
+// What is drawn of an object and everything below it, in world units.
+Rect drawnRect(const Object& o) {
+  Rect r;
+  if (!o.alive() || !o.activeSelf()) return r;
+  if (o.get<engine::Image>() || o.get<engine::Text>()) {
+    const engine::Vec3 p = o.position(), s = o.lossyScale();
+    const float hw = std::fabs(o.size.x * s.x) / 2, hh = std::fabs(o.size.y * s.y) / 2;
+    r.add({p.x - hw, p.y - hh, p.x + hw, p.y + hh});
+  }
+  for (const Object* child : o.children()) r.add(drawnRect(*child));
+  return r;
+}
+
+struct Element {
+  std::string kind, group, name;
+  Rect rect;
+  bool resting = false;
+};
+
+struct Pose {
+  engine::Vec3 position, scale;
+  float degrees = 0;
+  friend bool operator==(const Pose&, const Pose&) = default;
+};
+Pose poseOf(const Object& o) { return {o.position(), o.lossyScale(), o.rotation().degrees}; }
+
+// Sits on the table's canvas and, after every frame step, finds every element and reports each
+// pair of resting elements that overlap and may not.
+class LayoutWatch : public engine::Component {
+ public:
+  std::vector<std::string> faults;
+  /// The last state reached, to tell where a fault was seen.
+  std::string state = "the table opens";
+
+  [[nodiscard]] int stepOrder() const override { return 1000; }
+  void update() override { check(); }
+
+  /// Every element on screen now; `frameStep` is true only for the frame step's own look, which
+  /// remembers each pose so that the next frame can tell what moved.
+  [[nodiscard]] std::vector<Element> elements(bool frameStep = false) {
+    std::vector<Element> out;
+    std::map<const Object*, Pose> seen;
+    auto add = [&](const Object* o, const std::string& kind, const std::string& group) {
+      if (!o || !o->alive() || !o->activeInHierarchy()) return;
+      Element e{kind, group, o->name(), drawnRect(*o)};
+      if (e.rect.empty()) return;
+      const Pose pose = poseOf(*o);
+      auto before = poses_.find(o);
+      e.resting = before != poses_.end() && before->second == pose;
+      seen[o] = pose;
+      out.push_back(e);
+    };
+    // One pass over the world finds every element; a name counts once, as find() would.
+    std::set<std::string> named;
+    for (const auto& owned : engine::world().objects()) {
+      const Object* o = owned.get();
+      if (!o->alive() || o->isTemplate() || !o->activeInHierarchy()) continue;
+      if (const ElementKind* k = kindOf(Find::ByTag, o->tag())) add(o, k->kind, o->tag());
+      if (const ElementKind* k = kindOf(Find::ByName, o->name()); k && named.insert(o->name()).second)
+        add(o, k->kind, o->name());
+      if (const ElementKind* k = kindOf(Find::ChildrenOf, o->name()))
+        for (const Object* child : o->children())  // each a group of its own, even two of one name
+          add(child, k->kind, child->name() + "#" + std::to_string(child->serial()));
+    }
+    if (frameStep) poses_ = std::move(seen);
+    return out;
+  }
+
+  /// The kind that finds objects of this name or tag this way, if any.
+  static const ElementKind* kindOf(Find find, const std::string& key) {
+    static const auto index = [] {
+      std::map<std::pair<Find, std::string>, const ElementKind*> out;
+      for (const ElementKind& k : kElements)
+        for (const std::string& name : k.keys) out[{k.find, name}] = &k;
+      return out;
+    }();
+    auto it = index.find({find, key});
+    return it == index.end() ? nullptr : it->second;
+  }
+
+  static bool mayOverlap(const Element& a, const Element& b) {
+    if (a.group == b.group) return true;
+    auto names = [](const Element& e, const std::string& g) { return g == e.group || g == e.kind; };
+    return std::any_of(kMayOverlap.begin(), kMayOverlap.end(), [&](const auto& pair) {
+      return (names(a, pair.first) && names(b, pair.second)) ||
+             (names(a, pair.second) && names(b, pair.first));
+    });
+  }
+
+  void check() {
+    const std::vector<Element> now = elements(true);
+    for (std::size_t i = 0; i < now.size(); ++i)
+      for (std::size_t j = i + 1; j < now.size(); ++j) {
+        const Element &a = now[i], &b = now[j];
+        if (!a.resting || !b.resting || mayOverlap(a, b) || !overlap(a.rect, b.rect)) continue;
+        std::ostringstream fault;
+        fault << state << ": " << a.name << " (" << a.kind << ") " << a.rect << " overlaps " << b.name << " ("
+              << b.kind << ") " << b.rect;
+        if (reported_.insert(a.name + "|" + b.name + "|" + state).second) faults.push_back(fault.str());
+      }
+  }
+
+ private:
+  std::map<const Object*, Pose> poses_;
+  std::set<std::string> reported_;
+};
+
+class TableLayout : public RoundFixture {
+ protected:
+  TableLayout() {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::filesystem::create_directories(dir);
+    backend = std::make_unique<engine::sdl::Backend>(*engine, engine::sdl::Options{.headless = true});
+  }
+  void TearDown() override {
+    if (watch)
+      for (const std::string& fault : watch->faults) ADD_FAILURE() << fault;
+  }
+
+  /// Opens normal play with the watch on the table, waiting for the first betting.
+  void open(float chipStack = 1000) {
+    openForBetting(chipStack);
+    watch = named("Canvas")->add<LayoutWatch>();
+  }
+
+  /// The groups, and the names of the objects, on screen now.
+  [[nodiscard]] std::set<std::string> shownGroups() {
+    std::set<std::string> out;
+    for (const Element& e : watch->elements()) out.insert({e.group, e.name});
+    return out;
+  }
+
+  /// Checks a named state: the groups it must show are there, nothing overlaps, no text overflows;
+  /// the screen is kept as a PNG and read back.
+  engine::sdl::RasterImage checkState(const std::string& name, const std::vector<std::string>& shown) {
+    watch->state = name;
+    run->frame();
+    const std::set<std::string> groups = shownGroups();
+    for (const std::string& g : shown)
+      EXPECT_TRUE(groups.count(g)) << name << ": " << g << " is not on screen";
+    const std::string file = dir + "/" + name + ".png";
+    std::filesystem::remove(file);
+    EXPECT_TRUE(backend->screenshot(file)) << name;
+    for (const auto& o : backend->textOverflows())
+      ADD_FAILURE() << name << ": the text '" << o.text << "' of " << o.object << " needs " << o.width
+                    << " x " << o.height << " in a box of " << o.boxWidth << " x " << o.boxHeight;
+    EXPECT_FALSE(logs.contains("No picture named")) << name << ": every picture the table shows exists";
+    engine::sdl::RasterImage shot = engine::sdl::readPng(file);
+    EXPECT_EQ(shot.width, 2560) << name;
+    EXPECT_EQ(shot.height, 1440) << name;
+    return shot;
+  }
+
+  /// Brightness (0..765) of the screen at an object's centre, moved by (dx, dy).
+  static int brightnessAt(const engine::sdl::RasterImage& shot, const std::string& object, float dx = 0,
+                          float dy = 0) {
+    const engine::Vec3 p = named(object)->position();
+    const std::uint32_t c = shot.at(static_cast<int>(p.x + dx), shot.height - 1 - static_cast<int>(p.y + dy));
+    return static_cast<int>((c >> 16 & 0xff) + (c >> 8 & 0xff) + (c & 0xff));
+  }
+
+  /// Bets the chips on a seat (selecting it first), each once the buttons take it.
+  void bet(int seat, const std::vector<int>& chipValues) {
+    if (main().BetPosSelected != seat) press("selectBetCircle " + std::to_string(seat));
+    for (int chip : chipValues) press("chipButtonPress " + std::to_string(chip));
+  }
+  void deal() {
+    until([this] { return pressable("betsReadyBtnPress"); }, "the bets land");
+    press("betsReadyBtnPress");
+  }
+  void untilDecision() {
+    until([this] { return main().playerActing && pressable("StandBtnPress"); }, "a decision");
+  }
+  /// The result marks on the table.
+  [[nodiscard]] static int marks() {
+    int n = 0;
+    for (const Object* o : named("Notifications")->children()) n += o->alive() && o->activeSelf() ? 1 : 0;
+    return n;
+  }
+  /// A tap on the acting seat's hands, which hits after the gesture's notice.
+  void tapOnHand() {
+    const engine::Vec3 box = engine::find("Pos" + std::to_string(main().PosActing) + "TouchBox")->position();
+    run->frameWith([&](engine::Input& in) { in.pointerDown({box.x, box.y}); });
+    run->frameWith([&](engine::Input& in) { in.pointerUp({box.x, box.y}); });
+  }
+  void hits(int n) {
+    for (int i = 0; i < n; ++i) press("HitBtnPress");
+  }
+
+  const std::string dir = std::string(BJT_TEST_OUTPUT_DIR) + "/table_layout";
+  std::unique_ptr<engine::sdl::Backend> backend;
+  LayoutWatch* watch = nullptr;
+};
+
+// What a phone held sideways must show large enough: the reference screen is about 390 points
+// tall there, so 130 units are about 35 points.
+TEST_F(TableLayout, CardsButtonsAndLabelsAreLargeEnoughForAPhone) {
+  open();
+  const engine::Object* card = engine::world().findTemplate("cardTemplate");
+  ASSERT_NE(card, nullptr);
+  EXPECT_GE(card->size.y, 0.18f * 1440) << "a card is at least 18 % of the screen's height";
+  for (const char* button : {"chip5Btn", "chip500Btn", "clearBetBtn", "placeBetBtn", "hitBtn", "surrenderBtn",
+                             "Pos1InsuranceYesBtn", "Pos3InsuranceNoBtn", "addBotBtn"}) {
+    const engine::Object* b = engine::world().findAny(button);
+    ASSERT_NE(b, nullptr) << button;
+    EXPECT_GE(std::min(b->size.x, b->size.y), 130.0f) << button;
+  }
+  for (const char* label :
+       {"HT_Pos2MainTxt", "HT_Pos1H3Txt", "HT_DealerTxt", "Pos3BetTotalTxt", "Pos2H4BetTotalTxt",
+        "Pos1InsuranceTotalTxt", "DiscardAmntTxt", "ShoeSizeTxt", "BankrollAmount"}) {
+    const engine::Object* o = engine::world().findAny(label);
+    ASSERT_NE(o, nullptr) << label;
+    EXPECT_GE(o->get<engine::Text>()->fontSize, 40.0f) << label;
+  }
+}
+
+TEST_F(TableLayout, BettingOnThreeSeats) {
+  open();
+  const auto before = checkState("betting_open", {"placeABetNotification", "arrow", "chip500Btn"});
+  bet(1, {100, 25, 5});
+  bet(3, {500, 100, 25, 5});
+  bet(2, {25, 5, 5, 5, 5, 5});  // five $5 chips colour up: two $25 chips
+  until([this] { return pressable("betsReadyBtnPress"); }, "the bets land");
+  const auto shot =
+      checkState("betting_three_seats", {"Pos1BetChips", "Pos2BetChips", "Pos3BetChips", "Pos1BetTotal",
+                                         "Pos2BetTotal", "Pos3BetTotal", "arrow"});
+  // $190 is left: the $500 chip cannot be bet and is drawn darker than when it could.
+  EXPECT_FALSE(pressable("chipButtonPress", 500));
+  EXPECT_LT(brightnessAt(shot, "chip500Btn", 0, -28), brightnessAt(before, "chip500Btn", 0, -28) * 3 / 4);
+  EXPECT_EQ(brightnessAt(shot, "chip25Btn", 0, -28), brightnessAt(before, "chip25Btn", 0, -28));
+  EXPECT_EQ(engine::findWithTag("Pos2BetChips").size(), 2u);
+  // A stack is as tall as its chips: seat 3's four chips stand higher than seat 1's three.
+  EXPECT_EQ(engine::findWithTag("Pos1BetChips").size(), 3u);
+  EXPECT_EQ(engine::findWithTag("Pos3BetChips").size(), 4u);
+  EXPECT_GT(drawnRect(*engine::findWithTag("Pos3BetChips").back()).y1,
+            drawnRect(*engine::findWithTag("Pos1BetChips").back()).y1);
+}
+
+TEST_F(TableLayout, InsuranceOfferedAtEverySeat) {
+  open();
+  // A pair of nines for each seat against the dealer's ace; the hole card is a seven.
+  stackShoe(cards("9997999A"));
+  for (int seat : {1, 2, 3}) bet(seat, {25});
+  deal();
+  until([this] { return pressable("insuranceYesBtnPress", 3); }, "the offers");
+  const auto shot = checkState("insurance_offered", {"Pos1Insurance", "Pos2Insurance", "Pos3Insurance",
+                                                     "HT_Pos1Main", "HT_Dealer", "Pos2BetChips"});
+  EXPECT_GT(brightnessAt(shot, "DealerCard", -60, 0), 700) << "the up card's white face";
+  for (int seat : {1, 2, 3}) press("insuranceNoBtnPress " + std::to_string(seat));
+  until([] { return named("checkBlackjackImg") != nullptr; }, "the peek");
+  checkState("dealer_peeks", {"checkBlackjackImg", "HT_Dealer"});
+  for (int turn = 0; turn < 3; ++turn) {
+    untilDecision();
+    press("StandBtnPress");
+  }
+  untilNextBetting();
+}
+
+// Four split hands of five cards at one seat, five-card hands at the others; the dealer stands on
+// 17. The splitting seat is dealt eights until it has split three times, then small cards.
+class SplitSeat : public TableLayout, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SplitSeat, FourSplitHandsOfFiveCardsBesideFiveCardHands) {
+  const int splitter = GetParam();
+  auto first = [&](int seat) { return seat == splitter ? "8" : seat == 1 ? "2" : "3"; };
+  auto second = [&](int seat) { return seat == splitter ? "8" : seat == 1 ? "3" : "4"; };
+  std::string shoeOrder;
+  for (int seat = 1; seat <= 3; ++seat) shoeOrder += first(seat);
+  shoeOrder += "T";  // the hole card
+  for (int seat = 1; seat <= 3; ++seat) shoeOrder += second(seat);
+  shoeOrder += "7";  // the dealer's up card
+  for (int seat = 1; seat <= 3; ++seat)
+    // The splitter: an eight to split twice more and a two for hand 4, that hand's three hits,
+    // then a second card and three hits for hands 3, 2 and 1. The others: three hits.
+    shoeOrder += seat == splitter ? "882223222322232223" : "423";
+  AppController::app->useGestures = true;
+  open();
+  stackShoe(cards(shoeOrder));
+  for (int seat : {1, 2, 3}) bet(seat, {25});
+  deal();
+  const std::string s = std::to_string(splitter);
+  watch->state = "seat " + s + " splits";
+  for (int seat = 1; seat <= 3; ++seat) {
+    untilDecision();
+    if (seat != splitter) {
+      hits(3);
+      press("StandBtnPress");
+      continue;
+    }
+    for (int split = 0; split < 3; ++split) press("splitBtnPress");
+    for (int hand = 4; hand >= 1; --hand) {
+      untilDecision();
+      watch->state = "seat " + s + " plays split hand " + std::to_string(hand);
+      if (hand == 1) {  // the first hit by a tap, so its notice shows beside four hands
+        const int cards = player().getSize(splitter, 1);
+        tapOnHand();
+        until([] { return named("gestureNotifcationBox") != nullptr; }, "the gesture's notice");
+        checkState("seat" + s + "_split_gesture", {"gestureNotifcationBox", "Pos" + s + "_Hand3"});
+        until([&] { return player().getSize(splitter, 1) == cards + 1; }, "the tap's card");
+        hits(2);
+      } else {
+        hits(3);
+      }
+      if (hand == 1) {
+        untilDecision();
+        checkState("seat" + s + "_split_hand_acting",
+                   {"arrow", "HT_Pos" + s + "H1", "Pos" + s + "H1BetTotal"});
+      }
+      press("StandBtnPress");
+    }
+  }
+  until([this] { return !main().playerActing && shoe().cardsInFlight() == 0 && player().getSize(0, 0) == 2; },
+        "the last seat stands");
+  std::vector<std::string> shown{"Pos" + s + "_Hand1", "Pos" + s + "_Hand2", "Pos" + s + "_Hand3",
+                                 "Pos" + s + "_Hand4", "HT_Pos" + s + "H4",  "Pos" + s + "H4BetTotal",
+                                 "Pos" + s + "H1Chips"};
+  for (int seat = 1; seat <= 3; ++seat)
+    if (seat != splitter) shown.push_back("Pos" + std::to_string(seat) + "_MainHand");
+  checkState("seat" + s + "_four_split_hands", shown);
+  for (int hand = 1; hand <= 4; ++hand)
+    EXPECT_EQ(player().getSize(splitter, hand), 5) << "split hand " << hand;
+  // Settled from the last hand back: the last split hand pushes on 17 beside the others.
+  until(
+      [this, splitter] {
+        for (int seat = 1; seat < splitter; ++seat)
+          if (player().getSize(seat, 0) > 0) return false;
+        return marks() == 1 && player().getSize(splitter, 4) == 5;
+      },
+      "the last split hand's result");
+  checkState("seat" + s + "_split_hand_result", {"Pos" + s + "_Hand3"});
+  untilNextBetting();
+}
+
+INSTANTIATE_TEST_SUITE_P(TableLayout, SplitSeat, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Seat" + std::to_string(info.param); });
+
+TEST_F(TableLayout, EveryMarkBesideItsHandAndTheDealerWithSixCards) {
+  open();
+  // Seat 1 a natural, seat 2 hits 16 to a bust, seat 3 stands on 15; the dealer holds 2, 2 and
+  // draws 2, 3, 4, T: six cards and a bust, so seat 3 wins. Dealt A T 7 and the hole card, K 6 8
+  // and the up card, then seat 2's hit and the dealer's draws.
+  stackShoe(cards("AT72K682T234T"));
+  for (int seat : {1, 2, 3}) bet(seat, {25});
+  deal();
+  until([] { return named("Pos1BJArt") != nullptr; }, "seat 1's natural");
+  checkState("mark_blackjack", {"Pos1BJArt", "HT_Pos2Main", "HT_Pos3Main"});
+  untilDecision();
+  press("HitBtnPress");
+  until([] { return named("Pos2H0BustArt") != nullptr; }, "seat 2 busts");
+  checkState("mark_bust", {"Pos2H0BustArt", "arrow"});
+  untilDecision();
+  press("StandBtnPress");
+  until([] { return named("DealerBustArt") != nullptr; }, "the dealer busts");
+  EXPECT_EQ(player().getSize(0, 0), 6);
+  checkState("dealer_six_cards_bust", {"DealerBustArt", "DealerHand", "HT_Dealer", "Pos3_MainHand"});
+  until([] { return marks() == 2; }, "seat 3's result");
+  checkState("mark_win", {"DealerBustArt", "Pos3_MainHand"});
+  untilNextBetting();
+
+  // The dealer's ten up and ace in the hole: seat 1's 20 loses, seat 3's natural pushes.
+  stackShoe(cards("T9AAKTKT"));
+  deal();  // the same bets again
+  until([] { return named("DealerBJArt") != nullptr; }, "the dealer's natural");
+  checkState("dealer_blackjack", {"DealerBJArt", "HT_Dealer", "Pos1_MainHand"});
+  until([] { return named("DealerBJArt") && marks() == 2; }, "seat 1 loses");
+  checkState("mark_lose", {"DealerBJArt", "Pos1_MainHand"});
+  until(
+      [this] {
+        return marks() == 2 && player().getSize(1, 0) == 0 && player().getSize(2, 0) == 0 &&
+               player().getSize(3, 0) == 2;
+      },
+      "seat 3 pushes");
+  checkState("mark_push", {"DealerBJArt", "Pos3_MainHand"});
+  untilNextBetting();
+}
+
+}  // namespace
