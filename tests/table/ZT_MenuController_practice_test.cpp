@@ -382,6 +382,11 @@ TEST_F(Practice, TheViewersShowTheChartsOfTheOptionsAndReturnWhereTheyOpened) {
       EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     }
   openQuietPractice(PlayModeCCTraining);
+  // Every picture of the scene, shown or not yet, is one the app draws.
+  for (const auto& o : engine->world.objects())
+    if (const auto* image = o->get<engine::Image>(); image && !image->picture.empty()) {
+      EXPECT_TRUE(engine::pictures().has(image->picture)) << o->name() << ": " << image->picture;
+    }
   auto picture = [](const engine::Ref<engine::Image>& image) { return image->picture; };
   main().tableConditions.Surrender = true;
   menu().BSChartOption = 2;
@@ -393,7 +398,7 @@ TEST_F(Practice, TheViewersShowTheChartsOfTheOptionsAndReturnWhereTheyOpened) {
   EXPECT_FLOAT_EQ(menu().BSChartScrollView->verticalNormalizedPosition(), 0.89f);
   press("StrategyChartBtnPress 3");
   EXPECT_TRUE(shown(menu().BSChartLegendDisplay));
-  EXPECT_EQ(named("BSChartLegendImage")->get<engine::Image>()->picture, "chart_legend");
+  EXPECT_EQ(named("BSChartLegendImage")->get<engine::Image>()->picture, kChartLegendPicture);
   press("LegendCloseBtnPress");
   press("StrategyChartCloseBtnPress");
   EXPECT_FALSE(menu().menuOpen || shown(menu().menuBG) || shown(menu().StrategyChartDisplay));
