@@ -211,6 +211,18 @@ PictureSpec markDisc(bool right) {
   return p;
 }
 
+// The quick displays' toggle: a dark plate with a gold triangle at its right end, pointing up
+// while the display is open (press to close) and down while it is closed.
+PictureSpec toggleArrow(bool up) {
+  PictureSpec p{280, 130, {}};
+  p.roundedRect(0, 0, 280, 130, 22, {0.08f, 0.1f, 0.12f, 0.92f});
+  if (up)
+    p.polygon({{200, 88}, {256, 88}, {228, 42}}, kGold);
+  else
+    p.polygon({{200, 42}, {256, 42}, {228, 88}}, kGold);
+  return p;
+}
+
 // A felt for the whole screen: a lit centre fading to the edges, and a faint printed pattern
 // on some, so that the eight tables tell apart at a glance.
 enum class FeltPattern { Plain, Pinstripe, Diamonds };
@@ -289,6 +301,8 @@ void registerTablePictures(engine::PictureLibrary& library) {
   library.add("offer_panel", plate(360, 240));
   library.add("out_of_chips_panel", plate(980, 240));
   library.add("arrow", arrow());
+  library.add("arrow_up", toggleArrow(true));
+  library.add("arrow_down", toggleArrow(false));
   library.add("main_menu", labelButton("MAIN MENU", {0.16f, 0.36f, 0.75f, 1}, true, 440, 110));
   library.add("end_training", labelButton("END TRAINING", {0.16f, 0.36f, 0.75f, 1}, true, 440, 110));
   library.add("back_to_table", labelButton("BACK TO TABLE", {0.13f, 0.55f, 0.25f, 1}, true, 440, 110));

@@ -13,3 +13,9 @@ engine::Vec3 placeOf(const std::string& name) {
   const engine::Vec3 p = place->position();
   return {p.x, p.y, 0};
 }
+
+std::string handPlaceName(int pos, int hand) {
+  if (pos < 1 || pos > 3) return "DealerHand";
+  const std::string seat = "Pos" + std::to_string(pos);
+  return hand == 0 ? seat + "_MainHand" : seat + "_Hand" + std::to_string(hand >= 1 && hand <= 3 ? hand : 4);
+}

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "table/TablePlaces.h"
 #include "table/ZT_MainController.h"
+#include "table/ZT_MenuController.h"
 #include "table/ZT_PlayerController.h"
 
 using engine::Ref;
@@ -290,8 +291,52 @@ engine::Routine ZT_ChipController::pauseBeforeReadyToBet() {
   readyToBet();
 }
 
-// The ramp's bets come with the practice options; until then betting opens for bets by hand.
-void ZT_ChipController::trainingAutoBet() { readyToBet(); }
+void ZT_ChipController::trainingAutoBet() {
+  ZT_MainController& main = *ZT_MainController::main;
+  ZT_MenuController& menu = *ZT_MenuController::menu;
+  const int bucket = menu.betRampIndex();
+  const int entry = menu.BetRamp[static_cast<std::size_t>(bucket)];
+  const int hands = menu.BetRampMultiplier[static_cast<std::size_t>(bucket)];
+  if (entry == -1) {
+    readyToBet();
+    menu.trainingAutoBetAlert(-1, hands, false, false, false);
+    return;
+  }
+  const int amount = entry == 0 ? 5 : entry * menu.BettingUnit;
+  const float a = static_cast<float>(amount), bankroll = main.bankroll;
+  const bool seat1Free = !main.Pos1AutoPlay, seat3Free = !main.Pos3AutoPlay;
+  bool botsInWay = false, notEnoughCash = false;
+  bool seat1 = false, seat2 = false, seat3 = false;
+  // A second hand goes to seat 1 if it is free, else to seat 3.
+  auto secondHand = [&] {
+    seat1 = seat1Free;
+    seat3 = !seat1Free && seat3Free;
+    botsInWay = !seat1Free && !seat3Free;
+  };
+  if (bankroll < a) {
+    notEnoughCash = true;
+  } else if (hands == 1) {
+    seat2 = true;
+  } else if (hands == 2 || bankroll < static_cast<float>(hands) * a) {
+    seat2 = true;
+    if (bankroll >= 2 * a) secondHand();
+    notEnoughCash = hands != 2 || bankroll < 2 * a;
+  } else {
+    seat2 = true;
+    seat1 = seat1Free;
+    seat3 = seat3Free;
+    botsInWay = !seat1Free || !seat3Free;
+  }
+  if (seat1) Pos1ChipTotal = a;
+  if (seat2) Pos2ChipTotal = a;
+  if (seat3) Pos3ChipTotal = a;
+  const bool noBetsPlaced = !seat2;
+  if (noBetsPlaced)
+    readyToBet();
+  else
+    reBet(true);
+  menu.trainingAutoBetAlert(amount, hands, botsInWay, notEnoughCash, noBetsPlaced);
+}
 
 // Chip primitives.
 

@@ -74,7 +74,8 @@ class ZT_ChipController : public engine::Component {
   /// Places the last round's bets again (`training`: the totals are already set).
   void reBet(bool training);
   engine::Routine pauseBeforeReadyToBet();
-  /// Counting practice's bets placed from the betting ramp.
+  /// Counting practice's bets placed from the betting ramp at the player's true count: as many
+  /// hands as the ramp asks where the bankroll and the bots allow, else betting by hand.
   void trainingAutoBet();
 
   // Chip primitives.

@@ -214,11 +214,3 @@ bool& ZT_MainController::splitAces(int pos) const {
   ZT_PlayerController& p = *ZT_PlayerController::player;
   return pos == 1 ? p.Pos1SplitAces : pos == 2 ? p.Pos2SplitAces : p.Pos3SplitAces;
 }
-
-// Practice feedback: marks and the error list come with their own issue.
-
-engine::Routine ZT_MainController::showCorrectWrongAction(int /*pos*/, int /*hand*/, int /*action*/) {
-  co_return;
-}
-
-void ZT_MainController::destroyCorrectWrongTxtArt() { engine::destroy(correctWrongTxtArt); }

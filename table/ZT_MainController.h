@@ -168,7 +168,8 @@ class ZT_MainController : public engine::Component {
   /// Starts a practice table (the set-up pages hand over here): basic-strategy practice deals
   /// at once, counting practice opens its first betting on the practice bankroll.
   void SetupForTraining();
-  /// Stores the practice set-up and saves.
+  /// Stores the practice set-up and saves: the rules in both practices, the bankroll, unit and
+  /// ramp only in counting practice.
   void saveCCTrainingOptions();
 
   // Out of chips.
@@ -280,8 +281,9 @@ class ZT_MainController : public engine::Component {
   /// Shows a text in the bot's speech box for 1 s.
   engine::Routine showBotVoiceBox(int pos, std::string voiceboxtxt);
 
-  // Practice feedback (its own issue).
-  /// Marks a basic-strategy practice decision right or wrong on the table.
+  // Practice set-up and feedback (ZT_MainController_practice.cpp; SetupForTraining and
+  // saveCCTrainingOptions above).
+  /// Marks a basic-strategy practice decision right or wrong on the table for 2 s.
   engine::Routine showCorrectWrongAction(int pos, int hand, int action);
   /// Removes the right/wrong mark now shown.
   void destroyCorrectWrongTxtArt();

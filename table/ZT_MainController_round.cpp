@@ -101,9 +101,7 @@ void ZT_MainController::moveArrow(int pos, bool bet, int hand) {
     arrow->localPosition = {p.x + 7, p.y + 90, 0};
     return;
   }
-  const std::string place =
-      hand == 0 ? seat + "_MainHand" : seat + "_Hand" + std::to_string(hand >= 1 && hand <= 3 ? hand : 4);
-  const engine::Vec3 p = placeOf(place);
+  const engine::Vec3 p = placeOf(handPlaceName(pos, hand));
   arrow->setPosition({p.x + 25 * perfectRatioVector.x, p.y + 220 * perfectRatioVector.y, 0});
 }
 
@@ -182,29 +180,3 @@ engine::Routine ZT_MainController::clearAllBetsBeforeQuit() {
   }
   engine::loadScene(kSceneStartMenu);
 }
-
-void ZT_MainController::SetupForTraining() {
-  saveCCTrainingOptions();
-  ZT_ShoeController& shoe = *ZT_ShoeController::shoe;
-  ZT_PlayerController& player = *ZT_PlayerController::player;
-  if (PlayMode == PlayModeBSTraining) {
-    placeABetNotification->setActive(false);
-    shoe.SetUpDiscardTray();
-    shoe.createDecks(tableConditions.shoeSize);
-    player.setUpEverything();
-    shoe.startDeal();
-    return;
-  }
-  ZT_MenuController& menu = *ZT_MenuController::menu;
-  bankroll = static_cast<float>(menu.StartingBankroll);
-  updateBankroll();
-  shoe.SetUpDiscardTray();
-  shoe.createDecks(tableConditions.shoeSize);
-  player.setUpEverything();
-  menu.CCTrainingUpdateQuickDisplay(0);
-  playerToBet();
-}
-
-// The practice set-up pages and what they save come with their own issue; until then a practice
-// opens with the table's default rules and leaves the saved set-up alone.
-void ZT_MainController::saveCCTrainingOptions() {}

@@ -24,12 +24,6 @@ ZT_ShoeController& shoe() { return *ZT_ShoeController::shoe; }
 ZT_ChipController& chips() { return *ZT_ChipController::chips; }
 void play(const char* clip) { SoundController::soundController->PlayClip(clip); }
 
-std::string handPlace(int pos, int hand) {
-  if (pos < 1 || pos > 3) return "DealerHand";
-  const std::string seat = "Pos" + std::to_string(pos);
-  return hand == 0 ? seat + "_MainHand" : seat + "_Hand" + std::to_string(hand >= 1 && hand <= 3 ? hand : 4);
-}
-
 std::string bustArtName(int pos, int hand) {
   return pos == 0 ? "DealerBustArt" : "Pos" + std::to_string(pos) + "H" + std::to_string(hand) + "BustArt";
 }
@@ -359,19 +353,19 @@ engine::Ref<engine::Object> ZT_MainController::createResultImg(int pos, int hand
   const engine::Ref<engine::Object>& art = result == ResultWin    ? winImgTemplate
                                            : result == ResultLose ? loseImgTemplate
                                                                   : pushImgTemplate;
-  return showArt(art, handPlace(pos, hand), "");
+  return showArt(art, handPlaceName(pos, hand), "");
 }
 
 void ZT_MainController::showBlackjack(int pos) {
   play("blackjack");
   const std::string name = pos == 0 ? "DealerBJArt" : "Pos" + std::to_string(pos) + "BJArt";
-  (void)showArt(blackjackImgTemplate, handPlace(pos, 0), name);
+  (void)showArt(blackjackImgTemplate, handPlaceName(pos, 0), name);
 }
 
 void ZT_MainController::showBust(int pos, int hand) {
   play("bust");
   if (pos != 0) updateHandResultStats(pos, hand, ResultBust);
-  (void)showArt(bustImgTemplate, handPlace(pos, hand), bustArtName(pos, hand));
+  (void)showArt(bustImgTemplate, handPlaceName(pos, hand), bustArtName(pos, hand));
 }
 
 // Touch gestures: a tap hits, a swipe to the right stands.

@@ -8,6 +8,8 @@
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "table/ZT_ChipController.h"
 #include "table/ZT_MainController.h"
@@ -51,6 +53,8 @@ void ZT_MenuController::configure(const engine::Settings& settings) {
   set("RedSprite", RedSprite);
   set("GraySprite", GraySprite);
   set("BlueSprite", BlueSprite);
+  set("UpArrowSprite", UpArrowSprite);
+  set("DownArrowSprite", DownArrowSprite);
 }
 
 void ZT_MenuController::awake() {
@@ -125,6 +129,7 @@ void ZT_MenuController::awake() {
   resetStatsPopup = require("resetStatsPopup");
   resetStatsErrorPopup = require("resetStatsErrorPopup");
   findStatisticsTexts();
+  findPracticeObjects();
   getChipsDisplay = require("getChipsDisplay");
   chipsAddedDisplay = require("chipsAddedDisplay");
   if (WatchAdButton)
@@ -173,6 +178,171 @@ void ZT_MenuController::publishHandlers(engine::HandlerTable& table) {
   addNum("addBotSkillBtnPress", &ZT_MenuController::addBotSkillBtnPress);
   add("addBotCloseBtnPress", &ZT_MenuController::addBotCloseBtnPress);
   add("addBotFinishedBtnPress", &ZT_MenuController::addBotFinishedBtnPress);
+  // The practice set-up pages.
+  addNum("tableConditionsBtnPress", &ZT_MenuController::tableConditionsBtnPress);
+  add("TabelCondNextBtnPress", &ZT_MenuController::TabelCondNextBtnPress);
+  add("TableCondBackBtnPress", &ZT_MenuController::TableCondBackBtnPress);
+  add("PenetrationErrorDisplayCloseBtnPress", &ZT_MenuController::PenetrationErrorDisplayCloseBtnPress);
+  addNum("CCTrainingSetupBtnPress", &ZT_MenuController::CCTrainingSetupBtnPress);
+  addNum("CCTrainingBetRampDwnBtnPress", &ZT_MenuController::CCTrainingBetRampDwnBtnPress);
+  addNum("CCTrainingBetRampUpBtnPress", &ZT_MenuController::CCTrainingBetRampUpBtnPress);
+  addNum("CCTrainingBetRampMultiplierBtnPress", &ZT_MenuController::CCTrainingBetRampMultiplierBtnPress);
+  add("CCTrainingBetRampDefaultBtnPress", &ZT_MenuController::CCTrainingBetRampDefaultBtnPress);
+  add("CCTrainingSetupBackBtnPress", &ZT_MenuController::CCTrainingSetupBackBtnPress);
+  add("CCTrainingSetupNextBtnPress", &ZT_MenuController::CCTrainingSetupNextBtnPress);
+  add("CCTrainingResetBtnPress", &ZT_MenuController::CCTrainingResetBtnPress);
+  // Practice options, displays and the errors list.
+  add("CCTrainingOptionsBtnPress", &ZT_MenuController::CCTrainingOptionsBtnPress);
+  addNum("CCTrainingOptionsBtnPress", &ZT_MenuController::CCTrainingOptionsBtnPress);
+  add("CCTrainingOptionsCloseBtnPress", &ZT_MenuController::CCTrainingOptionsCloseBtnPress);
+  addNum("BSTrainingOptionsBtnPress", &ZT_MenuController::BSTrainingOptionsBtnPress);
+  add("BSOptionDisplayCloseBtnPress", &ZT_MenuController::BSOptionDisplayCloseBtnPress);
+  add("CCTrainingQuickDisplayShowHidePress", &ZT_MenuController::CCTrainingQuickDisplayShowHidePress);
+  add("ErrorsBtnPress", &ZT_MenuController::ErrorsBtnPress);
+  add("ErrorsCloseBtnPress", &ZT_MenuController::ErrorsCloseBtnPress);
+  // The chart viewers.
+  add("StrategyChartBtnPress", &ZT_MenuController::StrategyChartBtnPress);
+  addNum("StrategyChartBtnPress", &ZT_MenuController::StrategyChartBtnPress);
+  add("LegendCloseBtnPress", &ZT_MenuController::LegendCloseBtnPress);
+  add("StrategyChartCloseBtnPress", &ZT_MenuController::StrategyChartCloseBtnPress);
+  add("IndexChartBtnPress", &ZT_MenuController::IndexChartBtnPress);
+  addNum("FullIndexBtnPress", &ZT_MenuController::FullIndexBtnPress);
+  add("IndexChartCloseBtnPress", &ZT_MenuController::IndexChartCloseBtnPress);
+  add("fullChartHelpBtnPress", &ZT_MenuController::fullChartHelpBtnPress);
+  add("fullChartHelpCloseBtnPress", &ZT_MenuController::fullChartHelpCloseBtnPress);
+}
+
+void ZT_MenuController::findPracticeObjects() {
+  using engine::Button;
+  using engine::require;
+  using engine::Text;
+  for (auto [name, field] : std::initializer_list<std::pair<const char*, engine::Ref<engine::Object>*>>{
+           {"TableConditionsDisplay", &TableConditionsDisplay},
+           {"PenetrationErrorDisplay", &PenetrationErrorDisplay},
+           {"CCTrainingSetupDisplay", &CCTrainingSetupDisplay},
+           {"TrainingOptionsButton", &TrainingOptionsButton},
+           {"ResetTrainingButton", &ResetTrainingButton},
+           {"ErrorsButton", &ErrorsButton},
+           {"CCTrainingOptionsDisplay", &CCTrainingOptionsDisplay},
+           {"BSTrainingOptionsDisplay", &BSTrainingOptionsDisplay},
+           {"CCTrainingQuickDisplay", &CCTrainingQuickDisplay},
+           {"CCTrainingQuickDisplayBox", &CCTrainingQuickDisplayBox},
+           {"CCTrainingQuickDisplayShowHideBtn", &CCTrainingQuickDisplayShowHideBtn},
+           {"BSTrainingQuickDisplay", &BSTrainingQuickDisplay},
+           {"BSTrainingQuickDisplayBox", &BSTrainingQuickDisplayBox},
+           {"BSTrainingQuickDisplayCollapseBtn", &BSTrainingQuickDisplayCollapseBtn},
+           {"bestActionAlertDisplay", &bestActionAlertDisplay},
+           {"indexPlayAlertBox", &indexPlayAlertBox},
+           {"errorAlertDisplay", &errorAlertDisplay},
+           {"errorIndexPlayAlertBox", &errorIndexPlayAlertBox},
+           {"betRampAlertDisplay", &betRampAlertDisplay},
+           {"betRampAlertDescriptionBox", &betRampAlertDescriptionBox},
+           {"ErrorDisplay", &ErrorDisplay},
+           {"errorContent", &errorContent},
+           {"errorTCHeader", &errorTCHeader},
+           {"StrategyChartDisplay", &StrategyChartDisplay},
+           {"BSChartLegendDisplay", &BSChartLegendDisplay},
+           {"IndexChartDisplay", &IndexChartDisplay},
+           {"Top22ChartDisplay", &Top22ChartDisplay},
+           {"FullChartDisplay", &FullChartDisplay},
+           {"Full_SurrendersDisplay", &Full_SurrendersDisplay},
+           {"Full_SplitsDisplay", &Full_SplitsDisplay},
+           {"Full_DoublesDisplay", &Full_DoublesDisplay},
+           {"Full_StandsDisplay", &Full_StandsDisplay},
+           {"fullChartHelpDisplay", &fullChartHelpDisplay}})
+    *field = require(name);
+  for (auto [name, field] : std::initializer_list<std::pair<const char*, engine::Ref<Button>*>>{
+           {"Decks2Btn", &Decks2Btn},
+           {"Decks6Btn", &Decks6Btn},
+           {"Decks8Btn", &Decks8Btn},
+           {"H17YesBtn", &H17YesBtn},
+           {"H17NoBtn", &H17NoBtn},
+           {"DASYesBtn", &DASYesBtn},
+           {"DASNoBtn", &DASNoBtn},
+           {"LSYesBtn", &LSYesBtn},
+           {"LSNoBtn", &LSNoBtn},
+           {"RSAYesBtn", &RSAYesBtn},
+           {"RSANoBtn", &RSANoBtn},
+           {"BankrollLeftBtn", &BankrollLeftBtn},
+           {"BankrollRightBtn", &BankrollRightBtn},
+           {"BetUnitLeftBtn", &BetUnitLeftBtn},
+           {"BetUnitRightBtn", &BetUnitRightBtn},
+           {"StrategyChartButton", &StrategyChartButton},
+           {"IndexChartButton", &IndexChartButton},
+           {"TCFloorBtn", &TCFloorBtn},
+           {"TCRoundBtn", &TCRoundBtn},
+           {"DRFullBtn", &DRFullBtn},
+           {"DRHalfBtn", &DRHalfBtn},
+           {"DRQtrBtn", &DRQtrBtn},
+           {"BestActionOptionLeftBtn", &BestActionOptionLeftBtn},
+           {"BestActionOptionRightBtn", &BestActionOptionRightBtn},
+           {"ErrorAlertOptionLeftBtn", &ErrorAlertOptionLeftBtn},
+           {"ErrorAlertOptionRightBtn", &ErrorAlertOptionRightBtn},
+           {"IndicesToUseLeftBtn", &IndicesToUseLeftBtn},
+           {"IndicesToUseRightBtn", &IndicesToUseRightBtn},
+           {"BetRampOptionLeftBtn", &BetRampOptionLeftBtn},
+           {"BetRampOptionRightBtn", &BetRampOptionRightBtn},
+           {"BSChartOptionLeftBtn", &BSChartOptionLeftBtn},
+           {"BSChartOptionRightBtn", &BSChartOptionRightBtn},
+           {"IndexChartViewBtn", &IndexChartViewBtn},
+           {"IndexesViewBtn", &IndexesViewBtn},
+           {"BSTrainingHandsLeftBtn", &BSTrainingHandsLeftBtn},
+           {"BSTrainingHandsRightBtn", &BSTrainingHandsRightBtn},
+           {"BSTrainingChartLeftBtn", &BSTrainingChartLeftBtn},
+           {"BSTrainingChartRightBtn", &BSTrainingChartRightBtn},
+           {"Full_SurrendersBtn", &Full_SurrendersBtn},
+           {"Full_SplitsBtn", &Full_SplitsBtn},
+           {"Full_DoublesBtn", &Full_DoublesBtn},
+           {"Full_StandsBtn", &Full_StandsBtn}})
+    *field = require<Button>(name);
+  for (auto [name, field] : std::initializer_list<std::pair<const char*, engine::Ref<Text>*>>{
+           {"PenErrorDescriptionTxt", &PenErrorDescriptionTxt},
+           {"StartingBankrollResultTxt", &StartingBankrollResultTxt},
+           {"BettingUnitResultTxt", &BettingUnitResultTxt},
+           {"bestActionOptionTxt", &bestActionOptionTxt},
+           {"errorAlertOptionTxt", &errorAlertOptionTxt},
+           {"IndicesToUseOptionTxt", &IndicesToUseOptionTxt},
+           {"BetRampOptionTxt", &BetRampOptionTxt},
+           {"BSChartOptionTxt", &BSChartOptionTxt},
+           {"BSTrainingHandsResultTxt", &BSTrainingHandsResultTxt},
+           {"BSTrainingChartResultTxt", &BSTrainingChartResultTxt},
+           {"BSTrainingChartDescriptionTxt", &BSTrainingChartDescriptionTxt},
+           {"CCQuickDisplayRCResultTxt", &CCQuickDisplayRCResultTxt},
+           {"CCQuickDisplayDRResultTxt", &CCQuickDisplayDRResultTxt},
+           {"CCQuickDisplayTCResultTxt", &CCQuickDisplayTCResultTxt},
+           {"bestActionAlertTxt", &bestActionAlertTxt},
+           {"errorAlertTxt", &errorAlertTxt},
+           {"betRampAlertDescriptionTxt", &betRampAlertDescriptionTxt},
+           {"betRampAlertTxt", &betRampAlertTxt},
+           {"correctResultTxt", &correctResultTxt},
+           {"percentResultTxt", &percentResultTxt},
+           {"streakResultTxt", &streakResultTxt},
+           {"bestStreakResultTxt", &bestStreakResultTxt},
+           {"decisionTimeResultTxt", &decisionTimeResultTxt},
+           {"Full_ChartDescriptionTxt", &Full_ChartDescriptionTxt}})
+    *field = require<Text>(name);
+  MinPenInput = require<engine::InputField>("MinPenInput");
+  MaxPenInput = require<engine::InputField>("MaxPenInput");
+  errorScrollView = require<engine::ScrollView>("errorScrollView");
+  // The list's rows live under errorContent; the view lays them out before its own creation step.
+  if (errorScrollView) errorScrollView->content = errorContent;
+  BSChartScrollView = require<engine::ScrollView>("BSChartScrollView");
+  errorRowTemplate = engine::requireTemplate("errorRowTemplate");
+  for (auto [name, field] : std::initializer_list<std::pair<const char*, engine::Ref<engine::Image>*>>{
+           {"BSChartImg", &BSChartImg},
+           {"Top22Img", &Top22Img},
+           {"Full_SurrendersImg", &Full_SurrendersImg},
+           {"Full_SplitsImg", &Full_SplitsImg},
+           {"Full_DoublesImg", &Full_DoublesImg},
+           {"Full_StandsImg", &Full_StandsImg}})
+    *field = require<engine::Image>(name);
+  for (std::size_t i = 0; i < BetRamp.size(); ++i) {
+    const std::string n = std::to_string(i);
+    BettingRampResultTxts[i] = require<Text>("BettingRampResultTxt" + n);
+    BettingRampUpBtns[i] = require<Button>("BettingRampUpBtn" + n);
+    BettingRampDwnBtns[i] = require<Button>("BettingRampDwnBtn" + n);
+    BettingRampMultiplierBtns[i] = require<Button>("BettingRampMultiplierBtn" + n);
+  }
 }
 
 void ZT_MenuController::start() {
@@ -224,19 +394,6 @@ void ZT_MenuController::start() {
 void ZT_MenuController::onDestroy() {
   if (menu == this) menu = nullptr;
 }
-
-// The practice modes' own set-up, options and displays come with their own issue; until then a
-// practice starts at once on the table's default rules, with the options play reads set here.
-
-void ZT_MenuController::showTableConditionsMenu() { ZT_MainController::main->SetupForTraining(); }
-
-void ZT_MenuController::setUpPracticeOptions(int /*playMode*/) {}
-
-void ZT_MenuController::CCTrainingUpdateQuickDisplay(int /*runningCount*/) {}
-
-void ZT_MenuController::showAlert(int /*alertCode*/) {}
-
-void ZT_MenuController::hideBetRampAlert() {}
 
 // The in-game menu.
 

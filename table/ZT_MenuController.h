@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/Component.h"
@@ -10,6 +11,8 @@
 namespace engine {
 class Button;
 class Image;
+class InputField;
+class ScrollView;
 class Text;
 }  // namespace engine
 
@@ -50,6 +53,32 @@ class ZT_MenuController : public engine::Component {
   int BettingUnit = 10;
   /// Counting practice's bets: 0 by hand, 1 a suggestion from the ramp, 2 placed by the ramp.
   int BettingRampOption = 0;
+  /// The betting ramp, one entry per true-count bucket: -1 sit out, 0 the $5 minimum, 1 to 20
+  /// units; and the hands to bet, 1 to 3. The defaults are the set-up page's own copies.
+  using Ramp = std::array<int, 8>;
+  static constexpr Ramp DefaultBetRamp{-1, 0, 0, 1, 3, 3, 4, 4};
+  static constexpr Ramp DefaultBetRampMultiplier{1, 1, 1, 1, 1, 2, 2, 3};
+  Ramp BetRamp = DefaultBetRamp;
+  Ramp BetRampMultiplier = DefaultBetRampMultiplier;
+  /// True count: 0 floored, 1 rounded half to even (else unrounded).
+  int TCRounding = 0;
+  /// Decks remaining: 0 whole, 1 half, else quarter decks.
+  int DRRounding = 0;
+  /// The best-action and error alerts: 0 never, 1 only for index plays, 2 always.
+  int bestActionAlertOption = 0;
+  int errorAlertOption = 0;
+  /// The chart the player is advised by, 0 to 7 (ChartOptions.h).
+  int BSChartOption = 0;
+  /// `BSChartOption` when an options panel opened.
+  int strategyOptionOnOpen = 0;
+  /// The player's decks remaining as rounded for the true count (never 0).
+  float currentDR = 1;
+  bool showQuickDisplay = false;
+  /// The basic-strategy score and the number of lines in the errors list.
+  int correctActions = 0, wrongActions = 0, currentStreak = 0, numErrors = 0;
+  /// A viewer opened from an options panel returns to it; the full index chart's tab.
+  bool BSChartCloseBackToOptions = false, IndexChartCloseBackToOptions = false;
+  int Full_ChartShowing = 0;
 
   /// The menus' shared background and the in-game menu.
   engine::Ref<engine::Object> menuBG, menuDisplay;
@@ -60,7 +89,7 @@ class ZT_MenuController : public engine::Component {
   engine::Ref<engine::Object> GesturesHelpDisplay, GestureFeatureDisplay;
   /// The player's index plays: 0 none, 1 and 2 the Top 22 sets, 3 to 6 the Full sets.
   int indicesToUse = 0;
-  /// The player's true count in practice, a whole number; the index plays drop any fraction.
+  /// The player's true count in practice, rounded by `TCRounding`; the index plays drop any fraction.
   float currentTC = 0;
   /// The add-bot dialog's choices: seat 1 or 3, and a bot skill.
   int BotPosSelected = 1;
@@ -87,6 +116,60 @@ class ZT_MenuController : public engine::Component {
   /// Picture names of the eight tables (scene settings).
   std::string DefaultSprite, BlackSprite, TealSprite, GreenSprite, OrangeSprite, RedSprite, GraySprite,
       BlueSprite;
+
+  // The practice's scene objects.
+  /// The rules page with its error panel, and the counting set-up page.
+  engine::Ref<engine::Object> TableConditionsDisplay, PenetrationErrorDisplay, CCTrainingSetupDisplay;
+  engine::Ref<engine::Button> Decks2Btn, Decks6Btn, Decks8Btn, H17YesBtn, H17NoBtn, DASYesBtn, DASNoBtn,
+      LSYesBtn, LSNoBtn, RSAYesBtn, RSANoBtn;
+  engine::Ref<engine::InputField> MinPenInput, MaxPenInput;
+  engine::Ref<engine::Text> PenErrorDescriptionTxt, StartingBankrollResultTxt, BettingUnitResultTxt;
+  engine::Ref<engine::Button> BankrollLeftBtn, BankrollRightBtn, BetUnitLeftBtn, BetUnitRightBtn;
+  std::array<engine::Ref<engine::Text>, 8> BettingRampResultTxts;
+  std::array<engine::Ref<engine::Button>, 8> BettingRampUpBtns, BettingRampDwnBtns, BettingRampMultiplierBtns;
+  /// The practice's bar: options, reset, errors and the two chart viewers.
+  engine::Ref<engine::Object> TrainingOptionsButton, ResetTrainingButton, ErrorsButton;
+  engine::Ref<engine::Button> StrategyChartButton, IndexChartButton;
+  /// The counting options panel.
+  engine::Ref<engine::Object> CCTrainingOptionsDisplay;
+  engine::Ref<engine::Button> TCFloorBtn, TCRoundBtn, DRFullBtn, DRHalfBtn, DRQtrBtn, BestActionOptionLeftBtn,
+      BestActionOptionRightBtn, ErrorAlertOptionLeftBtn, ErrorAlertOptionRightBtn, IndicesToUseLeftBtn,
+      IndicesToUseRightBtn, BetRampOptionLeftBtn, BetRampOptionRightBtn, BSChartOptionLeftBtn,
+      BSChartOptionRightBtn, IndexChartViewBtn, IndexesViewBtn;
+  engine::Ref<engine::Text> bestActionOptionTxt, errorAlertOptionTxt, IndicesToUseOptionTxt, BetRampOptionTxt,
+      BSChartOptionTxt;
+  /// The basic-strategy options panel.
+  engine::Ref<engine::Object> BSTrainingOptionsDisplay;
+  engine::Ref<engine::Button> BSTrainingHandsLeftBtn, BSTrainingHandsRightBtn, BSTrainingChartLeftBtn,
+      BSTrainingChartRightBtn;
+  engine::Ref<engine::Text> BSTrainingHandsResultTxt, BSTrainingChartResultTxt, BSTrainingChartDescriptionTxt;
+  /// The quick displays with their collapsible boxes and toggles.
+  engine::Ref<engine::Object> CCTrainingQuickDisplay, CCTrainingQuickDisplayBox,
+      CCTrainingQuickDisplayShowHideBtn, BSTrainingQuickDisplay, BSTrainingQuickDisplayBox,
+      BSTrainingQuickDisplayCollapseBtn;
+  engine::Ref<engine::Text> CCQuickDisplayRCResultTxt, CCQuickDisplayDRResultTxt, CCQuickDisplayTCResultTxt;
+  /// The toggles' pictures while the display is open and closed (scene settings).
+  std::string UpArrowSprite = "arrow_up", DownArrowSprite = "arrow_down";
+  /// The alerts: best action, mistake, bet-ramp suggestion or auto bet.
+  engine::Ref<engine::Object> bestActionAlertDisplay, indexPlayAlertBox, errorAlertDisplay,
+      errorIndexPlayAlertBox, betRampAlertDisplay, betRampAlertDescriptionBox;
+  engine::Ref<engine::Text> bestActionAlertTxt, errorAlertTxt, betRampAlertDescriptionTxt, betRampAlertTxt;
+  /// The errors list: its panel, scroll view, rows and row template, the true-count heading.
+  engine::Ref<engine::Object> ErrorDisplay, errorContent, errorRowTemplate, errorTCHeader;
+  engine::Ref<engine::ScrollView> errorScrollView;
+  /// The basic-strategy score texts.
+  engine::Ref<engine::Text> correctResultTxt, percentResultTxt, streakResultTxt, bestStreakResultTxt,
+      decisionTimeResultTxt;
+  /// The strategy-chart viewer.
+  engine::Ref<engine::Object> StrategyChartDisplay, BSChartLegendDisplay;
+  engine::Ref<engine::Image> BSChartImg;
+  engine::Ref<engine::ScrollView> BSChartScrollView;
+  /// The index-chart viewer: the top-22 chart, or the full chart's four tabs.
+  engine::Ref<engine::Object> IndexChartDisplay, Top22ChartDisplay, FullChartDisplay, Full_SurrendersDisplay,
+      Full_SplitsDisplay, Full_DoublesDisplay, Full_StandsDisplay, fullChartHelpDisplay;
+  engine::Ref<engine::Image> Top22Img, Full_SurrendersImg, Full_SplitsImg, Full_DoublesImg, Full_StandsImg;
+  engine::Ref<engine::Button> Full_SurrendersBtn, Full_SplitsBtn, Full_DoublesBtn, Full_StandsBtn;
+  engine::Ref<engine::Text> Full_ChartDescriptionTxt;
 
   // The statistics page: its tabs, the reset with its two pop-ups, and every number text.
   engine::Ref<engine::Object> generalStatsDisplay, handStatsDisplay, betStatsDisplay, botStatsDisplay;
@@ -186,16 +269,90 @@ class ZT_MenuController : public engine::Component {
   /// The notice for 2 s, then play resumes if it had stopped for lack of chips.
   engine::Routine showChipsAdded();
 
-  // Practice hooks (the practice set-up, options, advice and chart viewers fill them).
-  /// Shows a running count on the counting-practice display.
-  void CCTrainingUpdateQuickDisplay(int runningCount);
-  /// Practice alerts: 0 the suggested bet, 1 the best action, 2 insurance.
-  void showAlert(int alertCode);
-  void hideBetRampAlert();
+  // The practice set-up pages (ZT_MenuController_setup.cpp).
   /// Opens the practice rules page, from which a practice starts.
   void showTableConditionsMenu();
-  /// The practice's own start-up: its betting ramps, options, displays and scores.
+  /// A rules button: 0 / 1 / 2 two, six, eight decks; 3 / 4 H17 on / off; 5 / 6 DAS; 7 / 8 late
+  /// surrender; 9 / 10 re-split aces.
+  void tableConditionsBtnPress(int num);
+  /// Checks the typed penetration limits; good ones lead on to the counting set-up page or
+  /// start basic-strategy practice.
+  void TabelCondNextBtnPress();
+  /// Back to the training menu's page of this practice; nothing is saved.
+  void TableCondBackBtnPress();
+  void PenetrationErrorDisplayCloseBtnPress();
+  /// The bankroll (0 down, 1 up, by $100) and the bet unit (2 down, 3 up, by $5).
+  void CCTrainingSetupBtnPress(int num);
+  /// Shows the eight ramp entries and their multipliers.
+  void SetupBetRamp();
+  void CCTrainingBetRampDwnBtnPress(int num);
+  void CCTrainingBetRampUpBtnPress(int num);
+  /// Hands per bet of the step: 1, 2, 3, then 1 again.
+  void CCTrainingBetRampMultiplierBtnPress(int num);
+  void CCTrainingBetRampDefaultBtnPress();
+  void CCTrainingSetupBackBtnPress();
+  void CCTrainingSetupNextBtnPress();
+  /// The chart option of the table's rules: (H17 ? 0 : 2) + (DAS ? 0 : 1) + (two decks ? 4 : 0).
+  void setStrategyChartOption();
+  /// Starts the same practice again from its set-up pages.
+  void CCTrainingResetBtnPress();
+  /// The message of the first penetration check that fails, or "" for limits 1 <= a <= b <= 95.
+  [[nodiscard]] static std::string penetrationError(const std::string& minText, const std::string& maxText);
+
+  // Practice options, quick displays, advice and the errors list (ZT_MenuController_practice.cpp).
+  /// The practice's own start-up: its options, displays and scores, and the buttons of its bar.
   void setUpPracticeOptions(int playMode);
+  /// Opens the options panel of the practice played.
+  void CCTrainingOptionsBtnPress();
+  void setupCCTrainingOptionsDisplay();
+  /// A counting option, 0 to 16.
+  void CCTrainingOptionsBtnPress(int num);
+  void CCTrainingOptionsCloseBtnPress();
+  void setupBSOptionsDisplay();
+  /// A basic-strategy option, 0 to 4.
+  void BSTrainingOptionsBtnPress(int num);
+  void BSOptionDisplayCloseBtnPress();
+  /// The player's decks remaining and true count from a running count, and the counting display.
+  void CCTrainingUpdateQuickDisplay(int runningCount);
+  void CCTrainingQuickDisplayShowHidePress();
+  /// Practice alerts: 0 the suggested bet, 1 the best action, 2 insurance.
+  void showAlert(int alertCode);
+  /// The auto bet's alert: red when a flag says fewer hands went down than the ramp asks.
+  void trainingAutoBetAlert(int amount, int multiplier, bool botsInWay, bool notEnoughCash,
+                            bool noBetsPlaced);
+  void hideBetRampAlert();
+  void hideBestActionAlert();
+  /// Shows a mistake's alert for 3 s.
+  void showErrorAlert(const std::string& alert, bool index);
+  engine::Routine errorAlertRoutine(std::string alert, bool index);
+  /// A numbered line at the end of the errors list.
+  void addError(const std::string& errorStr);
+  void ErrorsBtnPress();
+  void ErrorsCloseBtnPress();
+  /// The basic-strategy score, streaks and average decision time.
+  void updateBSPlayModeDisplay();
+  /// Bucket 0 to 7 of the betting ramp for the player's true count.
+  [[nodiscard]] int betRampIndex() const;
+
+  // The strategy-chart and index-chart viewers (ZT_MenuController_charts.cpp).
+  void StrategyChartBtnPress();
+  /// 0, 1, 2 scroll the chart to its top, middle and bottom part; any other shows the legend.
+  void StrategyChartBtnPress(int num);
+  void LegendCloseBtnPress();
+  void StrategyChartCloseBtnPress();
+  void IndexChartBtnPress();
+  /// The full chart's tab: 0 surrenders, 1 splits, 2 doubles, 3 stands.
+  void FullIndexBtnPress(int num);
+  void IndexChartCloseBtnPress();
+  void fullChartHelpBtnPress();
+  void fullChartHelpCloseBtnPress();
+  /// Shows the strategy chart of `BSChartOption` and the table's surrender rule.
+  void SetupStrategyChart();
+  /// Shows the pictures of `indicesToUse`.
+  void SetupIndexChartDisplay();
+  void SetFullChartBtns();
+  /// The strategy-chart picture of a chart option (0 to 7) and surrender rule.
+  [[nodiscard]] static const char* strategyChartPicture(int chartOption, bool surrender);
 
   /// Opens the add-bot dialog on seat 1 (seat 3 when a bot already sits at 1) and Ploppy.
   void addBotBtnPress();
@@ -219,6 +376,13 @@ class ZT_MenuController : public engine::Component {
   /// A button that can or cannot be pressed, drawn white or dimmed to grey to say so.
   static void pressable(const engine::Ref<engine::Button>& button, bool on);
   void findStatisticsTexts();
+  void findPracticeObjects();
+  /// Marks the rules page's buttons from the table's rules.
+  void markTableConditions();
+  /// An options panel gives way to the strategy-chart viewer, which returns to it when closed.
+  void openStrategyChartFrom(const engine::Ref<engine::Object>& panel);
+  /// The index viewer's buttons can be pressed only while an index set is chosen.
+  void indexViewersPressable();
   /// The video's listeners, bound to this controller while its object lives.
   [[nodiscard]] engine::RewardedVideoService::LoadListener loadListener();
   [[nodiscard]] engine::RewardedVideoService::ShowListener showListener();

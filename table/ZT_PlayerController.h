@@ -66,10 +66,14 @@ class ZT_PlayerController : public engine::Component {
   std::string HandString;
   /// The Full index set of the counting bots (3 to 6); 0 until their first decision.
   int bestBotIndex = 0;
-  /// Decision timing of basic-strategy practice: a stopwatch per decision and the totals.
+  /// Decision timing of basic-strategy practice: a stopwatch per decision and the totals; the
+  /// average in seconds to two decimals (one from 100 s).
   std::optional<engine::Stopwatch> decisionTimer;
   float totalDecisionTime = 0;
   int totalDecisions = 0;
+  float avgDecisionTime = 0;
+  /// Counting practice: insurance is the best play at the player's true count (3 or more).
+  bool playerShouldInsure = false;
 
   /// Best total: one ace counts 11 when that keeps the total at 21 or less (empty: 0).
   [[nodiscard]] static int handTotal(const Hand& hand);
@@ -149,14 +153,26 @@ class ZT_PlayerController : public engine::Component {
   [[nodiscard]] int getPloppyAction(int handtotal, int bestaction, int card1, int card2, int dealerup,
                                     bool softhand, bool firsttwo, bool doubleable, bool splittable,
                                     bool surrenderable);
-  /// A human hand is about to act in a practice mode: its advice is looked up.
+  /// A human hand is about to act in a practice mode: its best action, the decision clock of
+  /// basic-strategy practice, and the best-action alert as the options ask.
   void PlayerActingOnHand(int pos, int hand);
-  /// A human acted in a practice mode, before the action is carried out.
+  /// A human acted in a practice mode, before the action is carried out: a mistake goes into the
+  /// errors list with its alert; basic-strategy practice also keeps the score and the time.
   void PlayerActed(int action);
-  /// Counting practice: insurance is offered to the human seats.
+  /// Counting practice: insurance is offered to the human seats; advice by the true count.
   void PlayerActingOnInsurance();
-  /// The human seats' insurance answers in counting practice: 1 all took, 0 none, 2 mixed.
+  /// The human seats' insurance answers in counting practice (1 all took, 0 none, 2 mixed),
+  /// judged against the true count.
   void PlayerActedOnInsurance(int result);
+  /// "You should Hit" and so on, for `bestAction`.
+  [[nodiscard]] std::string getBestActionStr() const;
+  /// "Hit", "Stand", "Double", "Split", "Surrender" (any other code "Surrender").
+  [[nodiscard]] static std::string actionToString(int action);
+  /// The action's nine-character word of the errors list (empty for a code no decision takes).
+  [[nodiscard]] static std::string errorListWord(int action);
+  /// The true-count column of an error line in counting practice, from the player's true count.
+  [[nodiscard]] static std::string errorListTrueCount(float trueCount);
+  [[nodiscard]] bool isDeviation() const { return playerShouldDeviate; }
   /// The bot at the seat takes insurance: a counter at a true count above 2, never a basic
   /// strategy bot, a Ploppy (or no bot) one time in two.
   [[nodiscard]] bool shouldBotTakeInsurance(int pos);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cards/TypedNumber.h"
 #include "simulator/engine/BettingRamp.h"
 #include "simulator/engine/SimSettings.h"
 #include "simulator/engine/SimStrategyChart.h"
@@ -37,10 +38,6 @@ struct RunRequest {
   std::string errorMessage;
   std::unique_ptr<SimulationRun> run;
 };
-
-/// A typed whole number: an optional sign and decimal digits, blanks around them allowed, within
-/// 32 bits. Nothing for any other text ("", "12abc", "1.5", "250,000", "3000000000").
-[[nodiscard]] std::optional<int> parseTypedInt(std::string_view text) noexcept;
 
 /// The highest penetration accepted for `decks` (2..8): 65, 75, 80, 85, 85, 85, 90; else 0.
 [[nodiscard]] int maxPenetration(int decks) noexcept;

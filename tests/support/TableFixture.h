@@ -82,6 +82,15 @@ class TableFixture : public EngineFixture {
     run->frame();
   }
 
+  /// Opens a practice table and leaves its set-up pages as they are filled (the saved set-up):
+  /// basic-strategy practice deals its first round, counting practice opens its first betting.
+  void openPractice(int playMode) {
+    openTable(playMode);
+    menu().TabelCondNextBtnPress();
+    if (playMode == PlayModeCCTraining) menu().CCTrainingSetupNextBtnPress();
+    run->frame();
+  }
+
   /// Opens normal play with no round under way and none to come: the table starts as if out of
   /// chips and then has its $1000 back, so a test drives the shoe, chips and hands by hand.
   void openQuietTable() {

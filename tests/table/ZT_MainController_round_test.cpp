@@ -235,6 +235,8 @@ TEST_F(Opening, LeavingAfterTheDealLosesTheBetsInPlay) {
 TEST_F(Opening, CountingPracticeBetsThePracticeBankrollAndNeverSavesIt) {
   AppController::app->currentChipStack = 500;
   openTable(PlayModeCCTraining);
+  press("TabelCondNextBtnPress");
+  press("CCTrainingSetupNextBtnPress");
   untilBetting();
   EXPECT_EQ(main().bankroll, 1000.0f);
   EXPECT_FALSE(main().stopwatch);
@@ -255,6 +257,7 @@ TEST_F(Opening, CountingPracticeBetsThePracticeBankrollAndNeverSavesIt) {
 TEST_F(Opening, BasicStrategyPracticeDealsAtOnceAndMovesNoChips) {
   AppController::app->currentChipStack = 500;
   openTable(PlayModeBSTraining);
+  press("TabelCondNextBtnPress");
   EXPECT_FALSE(named("betDisplay"));
   EXPECT_FALSE(named("placeABetNotification"));
   EXPECT_EQ(shoe().cardsDealtTo(2, 0), 1);  // the first round is dealt without betting
@@ -266,11 +269,13 @@ TEST_F(Opening, BasicStrategyPracticeDealsAtOnceAndMovesNoChips) {
   EXPECT_FALSE(main().playerBetting);
   EXPECT_EQ(player().Pos2MainHand.size(), 2u);
   EXPECT_EQ(main().bankroll, 0.0f);
+  // No chips move and no result plays: the only win or lose clip is the stand's right/wrong mark.
+  int marks = 0;
   for (std::size_t i = clips; i < audio->played.size(); ++i) {
-    EXPECT_NE(audio->played[i], "win");
-    EXPECT_NE(audio->played[i], "lose");
     EXPECT_NE(audio->played[i], "chip");
+    if (audio->played[i] == "win" || audio->played[i] == "lose") ++marks;
   }
+  EXPECT_EQ(marks, 1);
   EXPECT_EQ(AppController::app->currentChipStack, 500.0f);
   press("menuBtnPress");
   press("mainMenuBtnPress");

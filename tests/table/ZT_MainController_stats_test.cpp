@@ -296,7 +296,7 @@ TEST_F(PlayStatistics, DoubleFlagsAreKeptPerSeatAndHand) {
 TEST_F(PlayStatistics, ThePracticeModesCountAndSaveNothing) {
   for (int mode : {PlayModeCCTraining, PlayModeBSTraining}) {
     SCOPED_TRACE(mode);
-    openTable(mode);
+    openPractice(mode);
     run->seconds(1);
     const std::optional<std::vector<std::uint8_t>> before = fileBytes();
     const PlayModeStats was = stats();

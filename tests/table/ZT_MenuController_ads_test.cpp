@@ -212,7 +212,7 @@ TEST_F(RewardedVideo, AVideoDuringBettingOrARoundAddsFortyAndKeepsTheStakesInThe
 }
 
 TEST_F(RewardedVideo, AVideoInPracticeCountsItsChipsButLeavesThePracticeBankrollOutOfTheFile) {
-  openTable(PlayModeCCTraining);
+  openPractice(PlayModeCCTraining);
   const float practice = main().bankroll;
   menu().onAdShowComplete("rewardedVideo", Result::Completed);
   EXPECT_EQ(main().bankroll, practice);

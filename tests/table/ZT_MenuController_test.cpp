@@ -221,7 +221,7 @@ TEST_F(TableMenu, EachModeStartsWithItsOwnButtonsAndTabs) {
 }
 
 TEST_F(TableMenu, BasicStrategyPracticeOffersNoInsuranceAndStoresThatWhenThePageCloses) {
-  openTable(PlayModeBSTraining);
+  openPractice(PlayModeBSTraining);
   press("menuBtnPress");
   press("settingsBtnPress");
   for (const char* name : {"InsuranceYesBtn", "InsuranceNoBtn", "autorebetYesBtn", "autorebetNoBtn"})
@@ -246,7 +246,10 @@ TEST_F(TableMenu, APracticeTableStatesEachRuleThatIsOff) {
   };
   for (int mode : {PlayModeNormal, PlayModeCCTraining}) {
     SCOPED_TRACE(mode);
-    openTable(mode);
+    if (mode == PlayModeNormal)
+      openTable(mode);
+    else
+      openPractice(mode);
     main().tableConditions.H17 = main().tableConditions.DAS = false;
     main().tableConditions.Surrender = main().tableConditions.RSA = false;
     press("menuBtnPress");
@@ -257,7 +260,8 @@ TEST_F(TableMenu, APracticeTableStatesEachRuleThatIsOff) {
     EXPECT_TRUE(named("menuDisplay"));
   }
   // A rule that is on keeps the scene's line.
-  openTable(PlayModeCCTraining);
+  openPractice(PlayModeCCTraining);
+  main().tableConditions.Surrender = main().tableConditions.RSA = true;
   main().tableConditions.DAS = false;
   menu().SetupTableRulesDisplay();
   EXPECT_EQ(shown(), (std::vector<std::string>{sceneText[0], offText[1], sceneText[2], sceneText[3]}));
@@ -294,7 +298,7 @@ TEST_F(TableMenu, HelpTabsShowOnePageEachAndReopenOnTheFirst) {
   press("HelpMenuCloseBtnPress");
   EXPECT_FALSE(menu().menuOpen || named("menuBG") || named("HelpMenuDisplay"));
 
-  openTable(PlayModeCCTraining);
+  openPractice(PlayModeCCTraining);
   press("HelpMenuBtnPress");
   EXPECT_EQ(shownPages(), Pages{"HelpCCGeneral"});
   press("HelpMenuOptionBtnPress 1");
@@ -303,7 +307,7 @@ TEST_F(TableMenu, HelpTabsShowOnePageEachAndReopenOnTheFirst) {
   press("HelpMenuBtnPress");
   EXPECT_EQ(shownPages(), Pages{"HelpCCGeneral"});
 
-  openTable(PlayModeBSTraining);
+  openPractice(PlayModeBSTraining);
   press("HelpMenuBtnPress");
   EXPECT_TRUE(named("BSGamePlayHelpDisplay"));
 }
