@@ -32,14 +32,6 @@ void mark(std::initializer_list<const engine::Ref<engine::Button>*> group,
 
 ZT_MenuController::ZT_MenuController() : _adUnitId("rewardedVideo") {}
 
-void ZT_MenuController::pressable(const engine::Ref<engine::Button>& button, bool on) {
-  if (!button) return;
-  button->interactable = on;
-  const engine::Color colour = on ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
-  if (auto* image = button->object().get<engine::Image>()) image->color = colour;
-  if (auto* label = button->object().getInChildren<engine::Text>()) label->color = colour;
-}
-
 void ZT_MenuController::configure(const engine::Settings& settings) {
   auto set = [&settings](const char* name, std::string& field) {
     if (auto it = settings.find(name); it != settings.end()) field = it->second;
@@ -467,7 +459,7 @@ void ZT_MenuController::setSettingsOptions() {
   if (ZT_MainController::main->PlayMode == PlayModeBSTraining) {
     // Basic-strategy practice never offers insurance and deals without bets.
     for (const auto* b : {&InsuranceYesBtn, &InsuranceNoBtn, &autorebetYesBtn, &autorebetNoBtn})
-      pressable(*b, false);
+      setPressable(*b, false);
   } else {
     mark({&InsuranceYesBtn, &InsuranceNoBtn}, OfferInsurance ? InsuranceYesBtn : InsuranceNoBtn);
     mark({&autorebetYesBtn, &autorebetNoBtn}, AutoRebet ? autorebetYesBtn : autorebetNoBtn);
@@ -478,8 +470,8 @@ void ZT_MenuController::setSettingsOptions() {
   mark({&gesturesOnBtn, &gesturesOffBtn}, Gestures ? gesturesOnBtn : gesturesOffBtn);
   // Only a step that lands on an end makes its arrow not pressable; a stored picture outside
   // the range leaves both pressable.
-  if (TableImage == 0) pressable(TableColorLeft, false);
-  if (TableImage == 7) pressable(TableColorRight, false);
+  if (TableImage == 0) setPressable(TableColorLeft, false);
+  if (TableImage == 7) setPressable(TableColorRight, false);
 }
 
 void ZT_MenuController::SettingsOptionBtnPress(int num) {
@@ -520,14 +512,14 @@ void ZT_MenuController::SettingsOptionBtnPress(int num) {
       break;
     case 13:
       TableImage -= 1;
-      if (TableImage == 0) pressable(TableColorLeft, false);
-      pressable(TableColorRight, true);
+      if (TableImage == 0) setPressable(TableColorLeft, false);
+      setPressable(TableColorRight, true);
       setTableGraphic();
       return;
     case 14:
       TableImage += 1;
-      if (TableImage == 7) pressable(TableColorRight, false);
-      pressable(TableColorLeft, true);
+      if (TableImage == 7) setPressable(TableColorRight, false);
+      setPressable(TableColorLeft, true);
       setTableGraphic();
       return;
     case 15:

@@ -373,8 +373,6 @@ class ZT_MenuController : public engine::Component {
   std::string typeName() const override { return "ZT_MenuController"; }
 
  private:
-  /// A button that can or cannot be pressed, drawn white or dimmed to grey to say so.
-  static void pressable(const engine::Ref<engine::Button>& button, bool on);
   void findStatisticsTexts();
   void findPracticeObjects();
   /// Marks the rules page's buttons from the table's rules.

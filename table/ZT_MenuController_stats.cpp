@@ -109,7 +109,7 @@ void ZT_MenuController::statisticsBtnPress() {
   for (const auto* tab : {&handStatsDisplay, &betStatsDisplay, &botStatsDisplay}) (*tab)->setActive(false);
   buttonSwitch(generalStatsBtn, true);
   for (const auto* b : {&handStatsBtn, &betStatsBtn, &botStatsBtn}) buttonSwitch(*b, false);
-  pressable(resetStatsBtn, !ZT_MainController::main->PlayerOutOfChips);
+  setPressable(resetStatsBtn, !ZT_MainController::main->PlayerOutOfChips);
   updateStatsDisplays();
 }
 
