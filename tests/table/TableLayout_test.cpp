@@ -456,8 +456,15 @@ TEST_P(BotSplitSeat, FourSplitHandsAndItsWordsBesideThePlayersHand) {
     untilDecision();
     press("StandBtnPress");
   }
-  until([] { return marks() > 0; }, "the first result");
-  checkState("seat" + s + "_bot_split_result", {"Pos" + s + "_Hand4", "Pos" + s + "AutoPlayDisplay"});
+  // Seats are settled in turn and a seat's split hands from the last back: the mark of the bot's
+  // last split hand shows beside the dealer's.
+  until(
+      [&] {
+        return marks() == 2 && player().getSize(seat, 4) == 5 && (seat == 1 || player().getSize(2, 0) == 0);
+      },
+      "the result of the bot's last split hand");
+  checkState("seat" + s + "_bot_split_result",
+             {"Pos" + s + "_Hand4", "Pos" + s + "_Hand1", "Pos" + s + "AutoPlayDisplay", "DealerBustArt"});
   standUntilNextBetting();
   EXPECT_EQ(main().Pos1AutoWinLose + main().Pos3AutoWinLose, -100.0f + 4 * 50 - 25)
       << "four stakes paid even money, and the next bet out";
