@@ -88,6 +88,14 @@ const std::vector<ElementKind> kElements = {
       "gestureNotifcationBox", "OutOfChipsDisplay"}},
     {"offer", Find::ByName, perSeat({"Pos#Insurance"})},
     {"label", Find::ByName, {"ShoeSizeTxt", "ShoePenTxt", "DiscardTraySizeBox"}},
+    {"shoe", Find::ByName, {"ShoeImage"}},
+    // The menu bar (MENU is checked with the rail's controls) and the bots' panels, words and
+    // remove buttons.
+    {"bar", Find::ByName, {"HelpButton", "GetChipsButton"}},
+    {"bot",
+     Find::ByName,
+     {"Pos1AutoPlayDisplay", "Pos3AutoPlayDisplay", "Pos1ActionVoiceBox", "Pos3ActionVoiceBox",
+      "Pos1RemoveBotBtn", "Pos3RemoveBotBtn"}},
     {"rail",
      Find::ByName,
      {"Bankroll", "chip5Btn", "chip25Btn", "chip100Btn", "chip500Btn", "clearBetBtn", "placeBetBtn", "hitBtn",
@@ -102,6 +110,12 @@ const std::vector<std::pair<std::string, std::string>> kMayOverlap = {
     {"arrow", "Pos3BetChips"},
     // Chips paid to the player land on the bankroll's box and vanish there.
     {"chips", "Bankroll"},
+    // A bot's chips land on its own panel and vanish there.
+    {"chips", "Pos1AutoPlayDisplay"},
+    {"chips", "Pos3AutoPlayDisplay"},
+    // A bot's word shows over the skill line of its own panel.
+    {"Pos1ActionVoiceBox", "Pos1AutoPlayDisplay"},
+    {"Pos3ActionVoiceBox", "Pos3AutoPlayDisplay"},
 };
 
 struct Rect {
@@ -314,6 +328,30 @@ class TableLayout : public RoundFixture {
   void hits(int n) {
     for (int i = 0; i < n; ++i) press("HitBtnPress");
   }
+  /// Seats a bot through the add-bot dialog, as the player would.
+  void seatBot(int seat, int skill) {
+    press("addBotBtnPress");
+    if (menu().BotPosSelected != seat) press("addBotPosBtnPress " + std::to_string(seat));
+    if (menu().BotSkillSelected != skill) press("addBotSkillBtnPress " + std::to_string(skill));
+    press("addBotFinishedBtnPress");
+  }
+  /// What a seat's speech box says, or "" while it is hidden.
+  [[nodiscard]] static std::string speech(int seat) {
+    const engine::Ref<Object> box = named("Pos" + std::to_string(seat) + "ActionVoiceBox");
+    return box ? box->getInChildren<engine::Text>()->text : "";
+  }
+  [[nodiscard]] static std::string text(const std::string& label) {
+    return named(label)->get<engine::Text>()->text;
+  }
+  /// Stands on every decision the player is asked for until the next betting opens.
+  void standUntilNextBetting() {
+    until(
+        [this] {
+          if (main().playerActing && pressable("StandBtnPress")) press("StandBtnPress");
+          return main().PlayerOutOfChips || (main().playerBetting && chips().betDisplay->activeSelf());
+        },
+        "the next betting");
+  }
 
   const std::string dir = std::string(BJT_TEST_OUTPUT_DIR) + "/table_layout";
   std::unique_ptr<engine::sdl::Backend> backend;
@@ -340,6 +378,141 @@ TEST_F(TableLayout, CardsButtonsAndLabelsAreLargeEnoughForAPhone) {
     ASSERT_NE(o, nullptr) << label;
     EXPECT_GE(o->get<engine::Text>()->fontSize, 40.0f) << label;
   }
+}
+
+TEST_F(TableLayout, BotPanelsAndTheMenuBarAreLargeEnoughForAPhone) {
+  open();
+  for (const char* button :
+       {"Pos1RemoveBotBtn", "Pos3RemoveBotBtn", "MenuButton", "HelpButton", "GetChipsButton"}) {
+    const engine::Object* b = engine::world().findAny(button);
+    ASSERT_NE(b, nullptr) << button;
+    EXPECT_GE(std::min(b->size.x, b->size.y), 130.0f) << button;
+  }
+  for (const char* label :
+       {"Pos1AutoSkillTxt", "Pos3AutoWinLoseTxt", "Pos1ActionVoiceTxt", "Pos3ActionVoiceTxt",
+        "Pos1RemoveBotTxt", "HelpButtonText", "GetChipsButtonText"}) {
+    const engine::Object* o = engine::world().findAny(label);
+    ASSERT_NE(o, nullptr) << label;
+    EXPECT_GE(o->get<engine::Text>()->fontSize, 40.0f) << label;
+  }
+}
+
+// A bot of each of two skills at the outer seats beside the player: their panels and remove
+// buttons while betting, under the menu bar; then both answer the insurance offer in words while
+// the player's offer shows.
+TEST_F(TableLayout, TwoBotsBettingAndAnsweringInsurance) {
+  open();
+  seatBot(1, BotSkillBasicStrategy);
+  seatBot(3, BotSkillCardCounter);
+  bet(2, {25});
+  until([this] { return pressable("removeBotBtnPress", 0) && pressable("removeBotBtnPress", 3); },
+        "the bots' bets land");
+  EXPECT_EQ(text("Pos3AutoSkillTxt"), "Card Counter");  // the longest skill name is on screen
+  checkState("bots_betting",
+             {"Pos1AutoPlayDisplay", "Pos3AutoPlayDisplay", "Pos1RemoveBotBtn", "Pos3RemoveBotBtn",
+              "Pos1BetChips", "Pos3BetChips", "Pos1BetTotal", "Pos3BetTotal", "arrow", "MenuButton",
+              "HelpButton", "GetChipsButton", "addBotBtn", "ShoeImage"});
+  // Nines for every seat against the dealer's ace, a seven in the hole: neither bot insures.
+  stackShoe(cards("9997999A"));
+  deal();
+  until([this] { return pressable("insuranceYesBtnPress", 2) && !speech(1).empty() && !speech(3).empty(); },
+        "the offer and the bots' answers");
+  EXPECT_EQ(speech(3), "No Thanks");
+  checkState("bots_insurance",
+             {"Pos1ActionVoiceBox", "Pos3ActionVoiceBox", "Pos2Insurance", "Pos1AutoPlayDisplay",
+              "Pos3AutoPlayDisplay", "Pos1_MainHand", "Pos3_MainHand", "HT_Pos1Main"});
+  press("insuranceNoBtnPress 2");
+  standUntilNextBetting();
+}
+
+// A basic-strategy bot dealt eights against the dealer's ten splits three times and hits each
+// split hand to 17 (2, 2, 2, 3), speaking each move, beside the player's 19 at seat 2; the dealer
+// draws a ten to 16 (a six in the hole) and busts, so every hand is paid.
+class BotSplitSeat : public TableLayout, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BotSplitSeat, FourSplitHandsAndItsWordsBesideThePlayersHand) {
+  const int seat = GetParam();
+  const std::string s = std::to_string(seat);
+  open();
+  seatBot(seat, BotSkillBasicStrategy);
+  // Dealt seat by seat from seat 1, the hole card after the first round and the up card last.
+  stackShoe(cards((seat == 1 ? "8T689T" : "T8698T") + std::string("882223222322232223") + "T"));
+  bet(2, {25});
+  deal();
+  watch->state = "the bot at seat " + s + " splits";
+  if (seat == 3) {  // the player acts first
+    untilDecision();
+    press("StandBtnPress");
+  }
+  until([&] { return player().getSize(seat, 1) == 4 && speech(seat) == "Hit"; }, "the bot's last hit");
+  for (int hand = 2; hand <= 4; ++hand) EXPECT_EQ(player().getSize(seat, hand), 5) << "split hand " << hand;
+  EXPECT_EQ(text("Pos" + s + "AutoWinLoseTxt"), "-$100");  // four stakes of $25 out
+  checkState(
+      "seat" + s + "_bot_split_speaks",
+      {"Pos" + s + "_Hand1", "Pos" + s + "_Hand2", "Pos" + s + "_Hand3", "Pos" + s + "_Hand4",
+       "HT_Pos" + s + "H3", "Pos" + s + "H4BetTotal", "Pos" + s + "H1Chips", "Pos" + s + "ActionVoiceBox",
+       "Pos" + s + "AutoPlayDisplay", "Pos2_MainHand", "HT_Pos2Main", "arrow"});
+  if (seat == 1) {  // the player acts after the bot
+    untilDecision();
+    press("StandBtnPress");
+  }
+  // Seats are settled in turn and a seat's split hands from the last back: the mark of the bot's
+  // last split hand shows beside the dealer's.
+  until(
+      [&] {
+        return marks() == 2 && player().getSize(seat, 4) == 5 && (seat == 1 || player().getSize(2, 0) == 0);
+      },
+      "the result of the bot's last split hand");
+  checkState("seat" + s + "_bot_split_result",
+             {"Pos" + s + "_Hand4", "Pos" + s + "_Hand1", "Pos" + s + "AutoPlayDisplay", "DealerBustArt"});
+  standUntilNextBetting();
+  EXPECT_EQ(main().Pos1AutoWinLose + main().Pos3AutoWinLose, -100.0f + 4 * 50 - 25)
+      << "four stakes paid even money, and the next bet out";
+}
+
+INSTANTIATE_TEST_SUITE_P(TableLayout, BotSplitSeat, ::testing::Values(1, 3),
+                         [](const auto& info) { return "Seat" + std::to_string(info.param); });
+
+// The menu's pages, the add-bot dialog and the get-chips panel lie over the darkened table by
+// design; each is opened as a player would and its texts must fit their boxes.
+TEST_F(TableLayout, PanelsOverTheTableFitTheirTexts) {
+  open();
+  struct Panel {
+    std::string state;
+    std::vector<std::string> opening;
+    std::string shown;
+    std::vector<std::string> closing;
+  };
+  const std::vector<Panel> panels = {
+      {"panel_add_bot", {"addBotBtnPress"}, "addBotDisplay", {"addBotCloseBtnPress"}},
+      {"panel_menu", {"menuBtnPress"}, "menuDisplay", {}},
+      {"panel_table_rules", {"tableRulesBtnPress"}, "tableRulesDisplay", {"tableRulesCloseBtnPress"}},
+      {"panel_settings", {"settingsBtnPress"}, "settingsDisplay", {}},
+      {"panel_gestures_help",
+       {"gesturesHelpBtnPress"},
+       "GesturesHelpDisplay",
+       {"gesturesHelpCloseBtnPress", "settingsCloseBtnPress"}},
+      {"panel_statistics_general", {"statisticsBtnPress"}, "generalStatsDisplay", {}},
+      {"panel_statistics_hands", {"statsSubMenuPress 1"}, "handStatsDisplay", {}},
+      {"panel_statistics_bets", {"statsSubMenuPress 2"}, "betStatsDisplay", {}},
+      {"panel_statistics_bots", {"statsSubMenuPress 3"}, "botStatsDisplay", {}},
+      {"panel_reset_statistics",
+       {"resetAllStatsPress"},
+       "resetStatsPopup",
+       {"resetStatsNoBtnPress", "statisticsCloseBtnPress", "menuCloseBtnPress"}},
+      {"panel_help_general", {"HelpMenuBtnPress"}, "HelpGeneral", {}},
+      {"panel_help_statistics", {"HelpMenuOptionBtnPress 1"}, "HelpStats", {}},
+      {"panel_help_bots", {"HelpMenuOptionBtnPress 2"}, "HelpBots", {}},
+      {"panel_help_faq", {"HelpMenuOptionBtnPress 3"}, "HelpFAQ", {"HelpMenuCloseBtnPress"}},
+      {"panel_get_chips", {"getChipsBtnPress"}, "getChipsDisplay", {"getChipsCloseBtnPress"}},
+  };
+  for (const Panel& panel : panels) {
+    for (const std::string& move : panel.opening) press(move);
+    EXPECT_TRUE(named(panel.shown)) << panel.state << ": " << panel.shown << " is not on screen";
+    checkState(panel.state, {});
+    for (const std::string& move : panel.closing) press(move);
+  }
+  EXPECT_FALSE(named("menuBG")) << "every panel is closed again";
 }
 
 TEST_F(TableLayout, BettingOnThreeSeats) {
