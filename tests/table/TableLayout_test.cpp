@@ -359,6 +359,14 @@ class TableLayout : public RoundFixture {
     if (menu().BotSkillSelected != skill) press("addBotSkillBtnPress " + std::to_string(skill));
     press("addBotFinishedBtnPress");
   }
+  /// A basic-strategy bot at seat 1 and a card counter at seat 3 bet beside the player's $25.
+  void seatTwoBotsAndBet() {
+    seatBot(1, BotSkillBasicStrategy);
+    seatBot(3, BotSkillCardCounter);
+    bet(2, {25});
+    until([this] { return pressable("removeBotBtnPress", 0) && pressable("removeBotBtnPress", 3); },
+          "the bots' bets land");
+  }
   /// What a seat's speech box says, or "" while it is hidden.
   [[nodiscard]] static std::string speech(int seat) {
     const engine::Ref<Object> box = named("Pos" + std::to_string(seat) + "ActionVoiceBox");
@@ -462,11 +470,7 @@ TEST_F(TableLayout, BotPanelsAndTheMenuBarAreLargeEnoughForAPhone) {
 // the player's offer shows.
 TEST_F(TableLayout, TwoBotsBettingAndAnsweringInsurance) {
   open();
-  seatBot(1, BotSkillBasicStrategy);
-  seatBot(3, BotSkillCardCounter);
-  bet(2, {25});
-  until([this] { return pressable("removeBotBtnPress", 0) && pressable("removeBotBtnPress", 3); },
-        "the bots' bets land");
+  seatTwoBotsAndBet();
   EXPECT_EQ(text("Pos3AutoSkillTxt"), "Card Counter");  // the longest skill name is on screen
   checkState("bots_betting",
              {"Pos1AutoPlayDisplay", "Pos3AutoPlayDisplay", "Pos1RemoveBotBtn", "Pos3RemoveBotBtn",
@@ -761,11 +765,7 @@ TEST_F(TableLayout, PracticeBarsAndDisplaysAreLargeEnoughForAPhone) {
 TEST_F(TableLayout, CountingPracticeWithABotAtEachOuterSeat) {
   openPracticeTable(PlayModeCCTraining);
   adviseEveryDecision();
-  seatBot(1, BotSkillBasicStrategy);
-  seatBot(3, BotSkillCardCounter);
-  bet(2, {25});
-  until([this] { return pressable("removeBotBtnPress", 0) && pressable("removeBotBtnPress", 3); },
-        "the bots' bets land");
+  seatTwoBotsAndBet();
   EXPECT_EQ(text("betRampAlertTxt"), "Bet: 1 x $5");
   checkState("cc_betting_bots", {"betRampAlertDisplay",
                                  "CCTrainingQuickDisplayBox",
