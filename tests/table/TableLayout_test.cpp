@@ -130,11 +130,11 @@ const std::vector<std::pair<std::string, std::string>> kMayOverlap = {
     {"card", "DiscardTray_DDTop"},
     // The gesture notice, low over the dealer's hand, reaches the chip tray's edge.
     {"gestureNotifcationBox", "DealerChipTray"},
-    // The cut card, out only in a shoe's last round, rests under the count.
-    {"CutCard", "CCTrainingQuickDisplayBox"},
-    {"CutCard", "CCTrainingQuickDisplayShowHideBtn"},
-    // The score's column has no place yet clear of seat 3's lower split hand, which only
-    // basic-strategy practice dealing every seat reaches.
+    // The cut card, out for a shoe's last round, stands in front of the shoe it came from.
+    {"CutCard", "ShoeImage"},
+    // The score's column, which folds away at its button, lies over seat 3's lower-left split
+    // hand: only basic-strategy practice dealing every seat reaches it, and the table has no
+    // column as tall that stays clear of every hand.
     {"BSTrainingQuickDisplayBox", "Pos3_Hand1"},
     {"BSTrainingQuickDisplayBox", "HT_Pos3H1"},
     // A bot's word shows over the skill line of its own panel.
@@ -815,9 +815,13 @@ TEST_F(TableLayout, CountingPracticeWithABotAtEachOuterSeat) {
 
   // The last decision of a round is a mistake, so its alert stays while the dealer draws: the
   // player hits 12 against a six to 21 beside a bot's natural; the dealer's 16 draws a two.
+  // The cut card comes out in that deal and stands at the shoe for the round, beside the count.
   stackShoe(cards("TTAT92T692"));
+  placeCutCard(3);
   deal();
+  until([] { return shown("CutCardName"); }, "the cut card");
   untilDecision();
+  checkState("cc_cut_card", {"CutCardName", "CCTrainingQuickDisplayBox", "ShoeSizeTxt", "ShoePenTxt"});
   press("HitBtnPress");
   until([this] { return player().getSize(0, 0) == 3 && shoe().cardsInFlight() == 0; }, "the dealer's draw");
   EXPECT_EQ(text("errorAlertTxt"), "Best action was Stand");
