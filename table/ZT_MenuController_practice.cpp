@@ -81,8 +81,6 @@ void ZT_MenuController::setUpPracticeOptions(int playMode) {
     indicesToUse = 0;
     currentStreak = correctActions = wrongActions = 0;
     BSTrainingQuickDisplay->setActive(true);
-    const engine::Vec3 p = errorAlertDisplay->position();
-    errorAlertDisplay->setPosition({p.x + 125, p.y, 0});
     errorTCHeader->setActive(false);
     // Basic-strategy practice plays no index sets, so it has no index viewer to open.
     IndexChartButton->object().setActive(false);

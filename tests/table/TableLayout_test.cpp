@@ -88,6 +88,25 @@ const std::vector<ElementKind> kElements = {
       "gestureNotifcationBox", "OutOfChipsDisplay"}},
     {"offer", Find::ByName, perSeat({"Pos#Insurance"})},
     {"label", Find::ByName, {"ShoeSizeTxt", "ShoePenTxt", "DiscardTraySizeBox"}},
+    {"shoe", Find::ByName, {"ShoeImage"}},
+    // The dealer's chip tray and the discard tray (the frame of the shoe's size that is shown).
+    {"tray",
+     Find::ByName,
+     {"DealerChipTray", "DiscardTray_6DeckTop", "DiscardTray_8DeckTop", "DiscardTray_DDTop"}},
+    // The practice bar, the quick displays (each toggle apart from its box) and the alerts.
+    {"practice",
+     Find::ByName,
+     {"TrainingOptionsButton", "StrategyChartButton", "IndexChartButton", "ErrorsButton",
+      "ResetTrainingButton", "CCTrainingQuickDisplayShowHideBtn", "CCTrainingQuickDisplayBox",
+      "BSTrainingQuickDisplayCollapseBtn", "BSTrainingQuickDisplayBox"}},
+    {"alert", Find::ByName, {"bestActionAlertDisplay", "errorAlertDisplay", "betRampAlertDisplay"}},
+    // The menu bar (MENU is checked with the rail's controls) and the bots' panels, words and
+    // remove buttons.
+    {"bar", Find::ByName, {"HelpButton", "GetChipsButton"}},
+    {"bot",
+     Find::ByName,
+     {"Pos1AutoPlayDisplay", "Pos3AutoPlayDisplay", "Pos1ActionVoiceBox", "Pos3ActionVoiceBox",
+      "Pos1RemoveBotBtn", "Pos3RemoveBotBtn"}},
     {"rail",
      Find::ByName,
      {"Bankroll", "chip5Btn", "chip25Btn", "chip100Btn", "chip500Btn", "clearBetBtn", "placeBetBtn", "hitBtn",
@@ -102,6 +121,25 @@ const std::vector<std::pair<std::string, std::string>> kMayOverlap = {
     {"arrow", "Pos3BetChips"},
     // Chips paid to the player land on the bankroll's box and vanish there.
     {"chips", "Bankroll"},
+    // A bot's chips land on its own panel and vanish there.
+    {"chips", "Pos1AutoPlayDisplay"},
+    {"chips", "Pos3AutoPlayDisplay"},
+    // Cards collected at the end of a round land on the discard tray.
+    {"card", "DiscardTray_6DeckTop"},
+    {"card", "DiscardTray_8DeckTop"},
+    {"card", "DiscardTray_DDTop"},
+    // The gesture notice, low over the dealer's hand, reaches the chip tray's edge.
+    {"gestureNotifcationBox", "DealerChipTray"},
+    // The cut card, out for a shoe's last round, stands in front of the shoe it came from.
+    {"CutCard", "ShoeImage"},
+    // The score's column, which folds away at its button, lies over seat 3's lower-left split
+    // hand: only basic-strategy practice dealing every seat reaches it, and the table has no
+    // column as tall that stays clear of every hand.
+    {"BSTrainingQuickDisplayBox", "Pos3_Hand1"},
+    {"BSTrainingQuickDisplayBox", "HT_Pos3H1"},
+    // A bot's word shows over the skill line of its own panel.
+    {"Pos1ActionVoiceBox", "Pos1AutoPlayDisplay"},
+    {"Pos3ActionVoiceBox", "Pos3AutoPlayDisplay"},
 };
 
 struct Rect {
@@ -314,6 +352,74 @@ class TableLayout : public RoundFixture {
   void hits(int n) {
     for (int i = 0; i < n; ++i) press("HitBtnPress");
   }
+  /// Seats a bot through the add-bot dialog, as the player would.
+  void seatBot(int seat, int skill) {
+    press("addBotBtnPress");
+    if (menu().BotPosSelected != seat) press("addBotPosBtnPress " + std::to_string(seat));
+    if (menu().BotSkillSelected != skill) press("addBotSkillBtnPress " + std::to_string(skill));
+    press("addBotFinishedBtnPress");
+  }
+  /// A basic-strategy bot at seat 1 and a card counter at seat 3 bet beside the player's $25.
+  void seatTwoBotsAndBet() {
+    seatBot(1, BotSkillBasicStrategy);
+    seatBot(3, BotSkillCardCounter);
+    bet(2, {25});
+    until([this] { return pressable("removeBotBtnPress", 0) && pressable("removeBotBtnPress", 3); },
+          "the bots' bets land");
+  }
+  /// What a seat's speech box says, or "" while it is hidden.
+  [[nodiscard]] static std::string speech(int seat) {
+    const engine::Ref<Object> box = named("Pos" + std::to_string(seat) + "ActionVoiceBox");
+    return box ? box->getInChildren<engine::Text>()->text : "";
+  }
+  /// What a label says, or "" while it is hidden.
+  [[nodiscard]] static std::string text(const std::string& label) {
+    const engine::Ref<Object> o = named(label);
+    return o ? o->get<engine::Text>()->text : "";
+  }
+  /// Stands on every decision the player is asked for until the next betting opens.
+  void standUntilNextBetting() {
+    until(
+        [this] {
+          if (main().playerActing && pressable("StandBtnPress")) press("StandBtnPress");
+          return main().PlayerOutOfChips || (main().playerBetting && chips().betDisplay->activeSelf());
+        },
+        "the next betting");
+  }
+
+  /// Opens a practice table with the watch on it: counting practice at its first betting,
+  /// basic-strategy practice as it deals its first round.
+  void openPracticeTable(int mode) {
+    openPractice(mode);
+    watch = named("Canvas")->add<LayoutWatch>();
+    if (mode == PlayModeCCTraining) untilBetting();
+  }
+  /// Counting practice advises every decision, not only index plays, as set on its options panel.
+  void adviseEveryDecision() {
+    press("CCTrainingOptionsBtnPress");
+    press("CCTrainingOptionsBtnPress 5");  // "Only Indexes" to "Show All"
+    press("CCTrainingOptionsCloseBtnPress");
+  }
+  /// Basic-strategy practice deals each round as the last one ends: the round in play is made the
+  /// last of its shoe, and the next shoe is stacked while it is being shuffled. The player stands
+  /// on every decision until then.
+  void stackNextPracticeRound(const std::string& ranks) {
+    shoe().cardsLeftBeforeShuffle = static_cast<int>(shoe().deck.size()) + 1;
+    until(
+        [this] {
+          if (main().playerActing && pressable("StandBtnPress")) press("StandBtnPress");
+          return named("shufflingDecksImg") != nullptr;
+        },
+        "a new shoe");
+    stackShoe(cards(ranks));
+  }
+  [[nodiscard]] static bool shown(const std::string& name) { return named(name) != nullptr; }
+  /// Types into an input field as a player would, ending the edit.
+  void typeIn(const std::string& field, const std::string& typed) {
+    std::ostringstream messages;
+    engine::ScriptRunner script(*engine, *run, nullptr, messages);
+    ASSERT_TRUE(script.step("type " + field + " " + typed)) << messages.str();
+  }
 
   const std::string dir = std::string(BJT_TEST_OUTPUT_DIR) + "/table_layout";
   std::unique_ptr<engine::sdl::Backend> backend;
@@ -340,6 +446,137 @@ TEST_F(TableLayout, CardsButtonsAndLabelsAreLargeEnoughForAPhone) {
     ASSERT_NE(o, nullptr) << label;
     EXPECT_GE(o->get<engine::Text>()->fontSize, 40.0f) << label;
   }
+}
+
+TEST_F(TableLayout, BotPanelsAndTheMenuBarAreLargeEnoughForAPhone) {
+  open();
+  for (const char* button :
+       {"Pos1RemoveBotBtn", "Pos3RemoveBotBtn", "MenuButton", "HelpButton", "GetChipsButton"}) {
+    const engine::Object* b = engine::world().findAny(button);
+    ASSERT_NE(b, nullptr) << button;
+    EXPECT_GE(std::min(b->size.x, b->size.y), 130.0f) << button;
+  }
+  for (const char* label :
+       {"Pos1AutoSkillTxt", "Pos3AutoWinLoseTxt", "Pos1ActionVoiceTxt", "Pos3ActionVoiceTxt",
+        "Pos1RemoveBotTxt", "HelpButtonText", "GetChipsButtonText"}) {
+    const engine::Object* o = engine::world().findAny(label);
+    ASSERT_NE(o, nullptr) << label;
+    EXPECT_GE(o->get<engine::Text>()->fontSize, 40.0f) << label;
+  }
+}
+
+// A bot of each of two skills at the outer seats beside the player: their panels and remove
+// buttons while betting, under the menu bar; then both answer the insurance offer in words while
+// the player's offer shows.
+TEST_F(TableLayout, TwoBotsBettingAndAnsweringInsurance) {
+  open();
+  seatTwoBotsAndBet();
+  EXPECT_EQ(text("Pos3AutoSkillTxt"), "Card Counter");  // the longest skill name is on screen
+  checkState("bots_betting",
+             {"Pos1AutoPlayDisplay", "Pos3AutoPlayDisplay", "Pos1RemoveBotBtn", "Pos3RemoveBotBtn",
+              "Pos1BetChips", "Pos3BetChips", "Pos1BetTotal", "Pos3BetTotal", "arrow", "MenuButton",
+              "HelpButton", "GetChipsButton", "addBotBtn", "ShoeImage"});
+  // Nines for every seat against the dealer's ace, a seven in the hole: neither bot insures.
+  stackShoe(cards("9997999A"));
+  deal();
+  until([this] { return pressable("insuranceYesBtnPress", 2) && !speech(1).empty() && !speech(3).empty(); },
+        "the offer and the bots' answers");
+  EXPECT_EQ(speech(3), "No Thanks");
+  checkState("bots_insurance",
+             {"Pos1ActionVoiceBox", "Pos3ActionVoiceBox", "Pos2Insurance", "Pos1AutoPlayDisplay",
+              "Pos3AutoPlayDisplay", "Pos1_MainHand", "Pos3_MainHand", "HT_Pos1Main"});
+  press("insuranceNoBtnPress 2");
+  standUntilNextBetting();
+}
+
+// A basic-strategy bot dealt eights against the dealer's ten splits three times and hits each
+// split hand to 17 (2, 2, 2, 3), speaking each move, beside the player's 19 at seat 2; the dealer
+// draws a ten to 16 (a six in the hole) and busts, so every hand is paid.
+class BotSplitSeat : public TableLayout, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BotSplitSeat, FourSplitHandsAndItsWordsBesideThePlayersHand) {
+  const int seat = GetParam();
+  const std::string s = std::to_string(seat);
+  open();
+  seatBot(seat, BotSkillBasicStrategy);
+  // Dealt seat by seat from seat 1, the hole card after the first round and the up card last.
+  stackShoe(cards((seat == 1 ? "8T689T" : "T8698T") + std::string("882223222322232223") + "T"));
+  bet(2, {25});
+  deal();
+  watch->state = "the bot at seat " + s + " splits";
+  if (seat == 3) {  // the player acts first
+    untilDecision();
+    press("StandBtnPress");
+  }
+  until([&] { return player().getSize(seat, 1) == 4 && speech(seat) == "Hit"; }, "the bot's last hit");
+  for (int hand = 2; hand <= 4; ++hand) EXPECT_EQ(player().getSize(seat, hand), 5) << "split hand " << hand;
+  EXPECT_EQ(text("Pos" + s + "AutoWinLoseTxt"), "-$100");  // four stakes of $25 out
+  checkState(
+      "seat" + s + "_bot_split_speaks",
+      {"Pos" + s + "_Hand1", "Pos" + s + "_Hand2", "Pos" + s + "_Hand3", "Pos" + s + "_Hand4",
+       "HT_Pos" + s + "H3", "Pos" + s + "H4BetTotal", "Pos" + s + "H1Chips", "Pos" + s + "ActionVoiceBox",
+       "Pos" + s + "AutoPlayDisplay", "Pos2_MainHand", "HT_Pos2Main", "arrow"});
+  if (seat == 1) {  // the player acts after the bot
+    untilDecision();
+    press("StandBtnPress");
+  }
+  // Seats are settled in turn and a seat's split hands from the last back: the mark of the bot's
+  // last split hand shows beside the dealer's.
+  until(
+      [&] {
+        return marks() == 2 && player().getSize(seat, 4) == 5 && (seat == 1 || player().getSize(2, 0) == 0);
+      },
+      "the result of the bot's last split hand");
+  checkState("seat" + s + "_bot_split_result",
+             {"Pos" + s + "_Hand4", "Pos" + s + "_Hand1", "Pos" + s + "AutoPlayDisplay", "DealerBustArt"});
+  standUntilNextBetting();
+  EXPECT_EQ(main().Pos1AutoWinLose + main().Pos3AutoWinLose, -100.0f + 4 * 50 - 25)
+      << "four stakes paid even money, and the next bet out";
+}
+
+INSTANTIATE_TEST_SUITE_P(TableLayout, BotSplitSeat, ::testing::Values(1, 3),
+                         [](const auto& info) { return "Seat" + std::to_string(info.param); });
+
+// The menu's pages, the add-bot dialog and the get-chips panel lie over the darkened table by
+// design; each is opened as a player would and its texts must fit their boxes.
+TEST_F(TableLayout, PanelsOverTheTableFitTheirTexts) {
+  open();
+  struct Panel {
+    std::string state;
+    std::vector<std::string> opening;
+    std::string shown;
+    std::vector<std::string> closing;
+  };
+  const std::vector<Panel> panels = {
+      {"panel_add_bot", {"addBotBtnPress"}, "addBotDisplay", {"addBotCloseBtnPress"}},
+      {"panel_menu", {"menuBtnPress"}, "menuDisplay", {}},
+      {"panel_table_rules", {"tableRulesBtnPress"}, "tableRulesDisplay", {"tableRulesCloseBtnPress"}},
+      {"panel_settings", {"settingsBtnPress"}, "settingsDisplay", {}},
+      {"panel_gestures_help",
+       {"gesturesHelpBtnPress"},
+       "GesturesHelpDisplay",
+       {"gesturesHelpCloseBtnPress", "settingsCloseBtnPress"}},
+      {"panel_statistics_general", {"statisticsBtnPress"}, "generalStatsDisplay", {}},
+      {"panel_statistics_hands", {"statsSubMenuPress 1"}, "handStatsDisplay", {}},
+      {"panel_statistics_bets", {"statsSubMenuPress 2"}, "betStatsDisplay", {}},
+      {"panel_statistics_bots", {"statsSubMenuPress 3"}, "botStatsDisplay", {}},
+      {"panel_reset_statistics",
+       {"resetAllStatsPress"},
+       "resetStatsPopup",
+       {"resetStatsNoBtnPress", "statisticsCloseBtnPress", "menuCloseBtnPress"}},
+      {"panel_help_general", {"HelpMenuBtnPress"}, "HelpGeneral", {}},
+      {"panel_help_statistics", {"HelpMenuOptionBtnPress 1"}, "HelpStats", {}},
+      {"panel_help_bots", {"HelpMenuOptionBtnPress 2"}, "HelpBots", {}},
+      {"panel_help_faq", {"HelpMenuOptionBtnPress 3"}, "HelpFAQ", {"HelpMenuCloseBtnPress"}},
+      {"panel_get_chips", {"getChipsBtnPress"}, "getChipsDisplay", {"getChipsCloseBtnPress"}},
+  };
+  for (const Panel& panel : panels) {
+    for (const std::string& move : panel.opening) press(move);
+    EXPECT_TRUE(named(panel.shown)) << panel.state << ": " << panel.shown << " is not on screen";
+    checkState(panel.state, {});
+    for (const std::string& move : panel.closing) press(move);
+  }
+  EXPECT_FALSE(named("menuBG")) << "every panel is closed again";
 }
 
 TEST_F(TableLayout, BettingOnThreeSeats) {
@@ -500,6 +737,244 @@ TEST_F(TableLayout, EveryMarkBesideItsHandAndTheDealerWithSixCards) {
       "seat 3 pushes");
   checkState("mark_push", {"DealerBJArt", "Pos3_MainHand"});
   untilNextBetting();
+}
+
+TEST_F(TableLayout, PracticeBarsAndDisplaysAreLargeEnoughForAPhone) {
+  open();
+  for (const char* button :
+       {"TrainingOptionsButton", "StrategyChartButton", "IndexChartButton", "ErrorsButton",
+        "ResetTrainingButton", "CCTrainingQuickDisplayShowHideBtn", "BSTrainingQuickDisplayCollapseBtn"}) {
+    const engine::Object* b = engine::world().findAny(button);
+    ASSERT_NE(b, nullptr) << button;
+    EXPECT_GE(std::min(b->size.x, b->size.y), 130.0f) << button;
+  }
+  for (const char* label :
+       {"TrainingOptionsButtonTxt", "ErrorsButtonTxt", "ResetTrainingButtonTxt", "StrategyChartButtonTxt",
+        "IndexChartButtonTxt", "CCQuickDisplayTitle", "CCQuickDisplayDECKSLabel", "CCQuickDisplayTCResultTxt",
+        "BSQuickDisplayTitle", "BSQuickDisplay4Label", "decisionTimeResultTxt", "bestActionAlertTxt",
+        "indexPlayAlertTxt", "errorAlertTxt", "betRampAlertTxt", "betRampAlertDescriptionTxt"}) {
+    const engine::Object* o = engine::world().findAny(label);
+    ASSERT_NE(o, nullptr) << label;
+    EXPECT_GE(o->get<engine::Text>()->fontSize, 40.0f) << label;
+  }
+}
+
+// Counting practice with a bot at each outer seat: the practice bar, the count and the ramp's
+// suggestion while betting; the insurance advice beside the offer and the bots' answers; the
+// advice during a decision; a mistake's alert while the dealer draws.
+TEST_F(TableLayout, CountingPracticeWithABotAtEachOuterSeat) {
+  openPracticeTable(PlayModeCCTraining);
+  adviseEveryDecision();
+  seatTwoBotsAndBet();
+  EXPECT_EQ(text("betRampAlertTxt"), "Bet: 1 x $5");
+  checkState("cc_betting_bots", {"betRampAlertDisplay",
+                                 "CCTrainingQuickDisplayBox",
+                                 "CCTrainingQuickDisplayShowHideBtn",
+                                 "TrainingOptionsButton",
+                                 "StrategyChartButton",
+                                 "IndexChartButton",
+                                 "ErrorsButton",
+                                 "ResetTrainingButton",
+                                 "MenuButton",
+                                 "HelpButton",
+                                 "Bankroll",
+                                 "Pos1AutoPlayDisplay",
+                                 "Pos3AutoPlayDisplay",
+                                 "Pos1RemoveBotBtn",
+                                 "Pos3RemoveBotBtn",
+                                 "Pos2BetChips",
+                                 "Pos2BetTotal",
+                                 "addBotBtn",
+                                 "ShoeImage",
+                                 "DiscardTraySizeBox"});
+  // The bots' tens and nines and the player's 12 against the dealer's ace, a five in the hole; the
+  // player hits a four and stands on 16, and the dealer draws a two to a soft 18.
+  stackShoe(cards("TTT5929A42"));
+  deal();
+  until(
+      [this] {
+        return pressable("insuranceNoBtnPress", 2) && shown("bestActionAlertDisplay") && !speech(1).empty() &&
+               !speech(3).empty();
+      },
+      "the insurance advice");
+  EXPECT_EQ(text("bestActionAlertTxt"), "Don't Insure");
+  checkState("cc_insurance_advice", {"bestActionAlertDisplay", "Pos2Insurance", "Pos1ActionVoiceBox",
+                                     "Pos3ActionVoiceBox", "HT_Dealer", "CCTrainingQuickDisplayBox"});
+  press("insuranceNoBtnPress 2");
+  untilDecision();
+  EXPECT_EQ(text("bestActionAlertTxt"), "You should Hit");
+  checkState("cc_decision_advice", {"bestActionAlertDisplay", "arrow", "HT_Pos2Main", "Pos1_MainHand",
+                                    "Pos3_MainHand", "CCTrainingQuickDisplayBox", "hitBtn", "Bankroll"});
+  press("HitBtnPress");
+  press("StandBtnPress");  // 16 against an ace: a mistake
+  until([] { return shown("errorAlertDisplay"); }, "the mistake's alert");
+  EXPECT_EQ(text("errorAlertTxt"), "Best action was Hit");
+  checkState("cc_mistake",
+             {"errorAlertDisplay", "Pos2_MainHand", "HT_Pos2Main", "CCTrainingQuickDisplayBox"});
+  standUntilNextBetting();
+
+  // The last decision of a round is a mistake, so its alert stays while the dealer draws: the
+  // player hits 12 against a six to 21 beside a bot's natural; the dealer's 16 draws a two.
+  // The cut card comes out in that deal and stands at the shoe for the round, beside the count.
+  stackShoe(cards("TTAT92T692"));
+  placeCutCard(3);
+  deal();
+  until([] { return shown("CutCardName"); }, "the cut card");
+  untilDecision();
+  checkState("cc_cut_card", {"CutCardName", "CCTrainingQuickDisplayBox", "ShoeSizeTxt", "ShoePenTxt"});
+  press("HitBtnPress");
+  until([this] { return player().getSize(0, 0) == 3 && shoe().cardsInFlight() == 0; }, "the dealer's draw");
+  EXPECT_EQ(text("errorAlertTxt"), "Best action was Stand");
+  checkState("cc_mistake_dealer_draws", {"errorAlertDisplay", "DealerHand", "HT_Dealer", "Pos2_MainHand"});
+  standUntilNextBetting();
+}
+
+// Basic-strategy practice dealing all three seats: the score beside three hands; the splitting
+// seat splits its eights three times against the dealer's seven, then doubles 10, hits 11 (a
+// mistake, which ends that hand), stands on 18 and on 17; the others stand on 17. Every decision
+// is marked on its hand.
+class PracticeSplitSeat : public TableLayout, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PracticeSplitSeat, MarksOnFourSplitHandsBesideTheScore) {
+  const int splitter = GetParam();
+  const std::string s = std::to_string(splitter);
+  openPracticeTable(PlayModeBSTraining);
+  press("CCTrainingOptionsBtnPress");  // every seat from the next deal on
+  press("BSTrainingOptionsBtnPress 1");
+  press("BSTrainingOptionsBtnPress 1");
+  press("BSOptionDisplayCloseBtnPress");
+  // Seat by seat, the hole card after the first round and the up card last; then two more eights
+  // to split, hand 4's second card and its double, and the second cards of hands 3, 2 and 1.
+  std::string order;
+  for (int seat = 1; seat <= 3; ++seat) order += seat == splitter ? "8" : "T";
+  order += "T";
+  for (int seat = 1; seat <= 3; ++seat) order += seat == splitter ? "8" : "7";
+  order +=
+      "7"
+      "88"
+      "29"
+      "3"
+      "T"
+      "9";
+  stackNextPracticeRound(order);
+  const int right = menu().correctActions, wrong = menu().wrongActions;
+  untilDecision();
+  checkState(
+      "bs_seat" + s + "_three_hands_score",
+      {"BSTrainingQuickDisplayBox", "BSTrainingQuickDisplayCollapseBtn", "TrainingOptionsButton",
+       "StrategyChartButton", "ErrorsButton", "ResetTrainingButton", "MenuButton", "HelpButton", "arrow",
+       "Pos1_MainHand", "Pos2_MainHand", "Pos3_MainHand", "HT_Pos3Main", "DealerHand", "hitBtn"});
+  for (int seat = 1; seat <= 3; ++seat) {
+    untilDecision();
+    if (seat != splitter) {
+      press("StandBtnPress");
+      continue;
+    }
+    for (int split = 0; split < 3; ++split) press("splitBtnPress");
+    until(
+        [&] {
+          return marks() == 1 && player().getSize(splitter, 3) > 0 && player().getSize(splitter, 4) > 0 &&
+                 shoe().cardsInFlight() == 0;
+        },
+        "the last split's mark");
+    checkState("bs_seat" + s + "_split_marked",
+               {"Pos" + s + "_Hand1", "Pos" + s + "_Hand2", "Pos" + s + "_Hand3", "Pos" + s + "_Hand4",
+                "HT_Pos" + s + "H3", "arrow", "BSTrainingQuickDisplayBox"});
+    until([this] { return main().HandActing == 4 && pressable("DoubleBtnPress"); }, "hand 4's decision");
+    press("DoubleBtnPress");
+    until([this] { return main().HandActing == 3 && pressable("HitBtnPress"); }, "hand 3's decision");
+    press("HitBtnPress");
+    until([] { return shown("errorAlertDisplay") && marks() == 1; }, "the mistake's mark and alert");
+    EXPECT_EQ(text("errorAlertTxt"), "Best action was Double");
+    checkState("bs_seat" + s + "_split_mistake",
+               {"errorAlertDisplay", "Pos" + s + "_Hand3", "Pos" + s + "_Hand4", "HT_Pos" + s + "H3",
+                "BSTrainingQuickDisplayBox"});
+    until([this] { return main().HandActing == 2 && pressable("StandBtnPress"); }, "hand 2's decision");
+    press("StandBtnPress");
+    until([this] { return main().HandActing == 1 && pressable("StandBtnPress"); }, "hand 1's decision");
+    press("StandBtnPress");
+  }
+  EXPECT_EQ(menu().correctActions - right, 8);
+  EXPECT_EQ(menu().wrongActions - wrong, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(TableLayout, PracticeSplitSeat, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "Seat" + std::to_string(info.param); });
+
+// The practice pages and panels lie over the darkened table by design; each is opened as a player
+// would, with the longest texts it can show, and its texts must fit their boxes.
+TEST_F(TableLayout, PracticePagesAndPanelsFitTheirTexts) {
+  struct Panel {
+    std::string state;
+    std::vector<std::string> opening;
+    std::string shown;
+  };
+  auto check = [this](const std::vector<Panel>& panels) {
+    for (const Panel& panel : panels) {
+      for (const std::string& move : panel.opening) press(move);
+      EXPECT_TRUE(shown(panel.shown)) << panel.state << ": " << panel.shown << " is not on screen";
+      checkState(panel.state, {});
+    }
+  };
+  openTable(PlayModeCCTraining);
+  watch = named("Canvas")->add<LayoutWatch>();
+  EXPECT_TRUE(shown("TableConditionsDisplay"));
+  checkState("cc_page_rules", {});
+  typeIn("MinPenInput", "90");
+  check({{"cc_page_penetration_error", {"TabelCondNextBtnPress"}, "PenetrationErrorDisplay"}});
+  press("PenetrationErrorDisplayCloseBtnPress");
+  typeIn("MinPenInput", "75");
+  press("TabelCondNextBtnPress");
+  EXPECT_TRUE(shown("CCTrainingSetupDisplay"));
+  checkState("cc_page_ramp", {});
+  press("CCTrainingSetupNextBtnPress");
+  untilBetting();
+  for (int i = 0; i < 100; ++i) menu().addError(" 16vT       Stand          Hit         +12   Index");
+  std::vector<std::string> widest(5, "CCTrainingOptionsBtnPress 8");  // index plays to "Full (S17/No DAS)"
+  widest.insert(widest.end(), 7, "CCTrainingOptionsBtnPress 14");     // the chart to "DD S17/NoDAS"
+  widest.insert(widest.begin(), "CCTrainingOptionsBtnPress");
+  check({
+      {"cc_panel_errors", {"ErrorsBtnPress"}, "ErrorDisplay"},
+      {"cc_panel_options",
+       [&] {
+         std::vector<std::string> moves{"ErrorsCloseBtnPress"};
+         moves.insert(moves.end(), widest.begin(), widest.end());
+         return moves;
+       }(),
+       "CCTrainingOptionsDisplay"},
+      {"cc_viewer_strategy", {"CCTrainingOptionsBtnPress 15"}, "StrategyChartDisplay"},
+      {"cc_viewer_legend", {"StrategyChartBtnPress 3"}, "BSChartLegendDisplay"},
+      {"cc_viewer_index",
+       {"LegendCloseBtnPress", "StrategyChartCloseBtnPress", "CCTrainingOptionsBtnPress 16"},
+       "FullChartDisplay"},
+      {"cc_viewer_index_help", {"fullChartHelpBtnPress"}, "fullChartHelpDisplay"},
+      {"cc_help_general",
+       {"fullChartHelpCloseBtnPress", "IndexChartCloseBtnPress", "CCTrainingOptionsCloseBtnPress",
+        "HelpMenuBtnPress"},
+       "HelpCCGeneral"},
+      {"cc_help_options", {"HelpMenuOptionBtnPress 1"}, "HelpCCOptions"},
+  });
+  press("HelpMenuCloseBtnPress");
+  EXPECT_FALSE(shown("menuBG")) << "every panel is closed again";
+
+  openTable(PlayModeBSTraining);
+  watch = named("Canvas")->add<LayoutWatch>();
+  EXPECT_TRUE(shown("TableConditionsDisplay"));
+  checkState("bs_page_rules", {});
+  press("TabelCondNextBtnPress");
+  menu().addError(" 16vT       Stand          Hit          ");
+  check({
+      {"bs_panel_options",
+       {"CCTrainingOptionsBtnPress", "BSTrainingOptionsBtnPress 0", "BSTrainingOptionsBtnPress 3",
+        "BSTrainingOptionsBtnPress 3", "BSTrainingOptionsBtnPress 3", "BSTrainingOptionsBtnPress 3",
+        "BSTrainingOptionsBtnPress 3", "BSTrainingOptionsBtnPress 3", "BSTrainingOptionsBtnPress 3"},
+       "BSTrainingOptionsDisplay"},
+      {"bs_viewer_strategy", {"BSTrainingOptionsBtnPress 4"}, "StrategyChartDisplay"},
+      {"bs_panel_errors",
+       {"StrategyChartCloseBtnPress", "BSOptionDisplayCloseBtnPress", "ErrorsBtnPress"},
+       "ErrorDisplay"},
+      {"bs_help", {"ErrorsCloseBtnPress", "HelpMenuBtnPress"}, "BSGamePlayHelpDisplay"},
+  });
 }
 
 }  // namespace
