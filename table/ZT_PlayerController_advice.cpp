@@ -3,6 +3,7 @@
 // lines and the basic-strategy score and decision time.
 #include "core/AppController.h"
 #include "core/cards/ActionCode.h"
+#include "core/cards/ActionText.h"
 #include "core/cards/NumberText.h"
 #include "core/cards/RoundHalfEven.h"
 #include "engine/Random.h"
@@ -19,41 +20,13 @@ int ZT_PlayerController::getPloppyAction(int handtotal, int /*bestaction*/, int 
   return ploppyPick(shares, engine::random::range(1, 101));
 }
 
-std::string ZT_PlayerController::actionToString(int action) {
-  switch (action) {
-    case ActionHit:
-      return "Hit";
-    case ActionStand:
-      return "Stand";
-    case ActionDouble:
-      return "Double";
-    case ActionSplit:
-      return "Split";
-    default:
-      return "Surrender";
-  }
-}
+std::string ZT_PlayerController::actionToString(int action) { return actionName(action); }
 
 std::string ZT_PlayerController::getBestActionStr() const {
   return "You should " + actionToString(bestAction);
 }
 
-std::string ZT_PlayerController::errorListWord(int action) {
-  switch (action) {
-    case ActionHit:
-      return "   Hit   ";
-    case ActionStand:
-      return "  Stand  ";
-    case ActionDouble:
-      return "  Double ";
-    case ActionSplit:
-      return "  Split  ";
-    case ActionSurrender:
-      return "Surrender";
-    default:
-      return "";
-  }
-}
+std::string ZT_PlayerController::errorListWord(int action) { return actionColumnWord(action); }
 
 std::string ZT_PlayerController::errorListTrueCount(float trueCount) {
   // Four characters for counts of one digit, so the column stays straight.

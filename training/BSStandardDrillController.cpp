@@ -5,6 +5,7 @@
 #include "core/AppController.h"
 #include "core/ButtonSwitch.h"
 #include "core/SoundController.h"
+#include "core/cards/ActionText.h"
 #include "core/cards/RoundHalfEven.h"
 #include "core/cards/ShuffleList.h"
 #include "engine/Log.h"
@@ -29,21 +30,6 @@ std::vector<int> shuffledHands(int count) {
   return hands;
 }
 
-// The error list's columns are 9 characters wide in a fixed-width font.
-const char* errorWord(int action) {
-  switch (action) {
-    case ActionHit:
-      return "   Hit   ";
-    case ActionStand:
-      return "  Stand  ";
-    case ActionDouble:
-      return "  Double ";
-    case ActionSplit:
-      return "  Split  ";
-    default:
-      return "Surrender";
-  }
-}
 }  // namespace
 
 std::array<std::pair<const char*, std::string*>, 6> BSStandardDrillController::pictureSettings() {
@@ -518,7 +504,7 @@ void BSStandardDrillController::createError(int wrongaction) {
   std::string hand = currHandStr;
   while (hand.size() < 5) hand.insert(hand.begin(), ' ');
   const std::string line = std::to_string(numWrong) + ". " + (numWrong <= 9 ? " " : "") + hand + "      " +
-                           errorWord(wrongaction) + "        " + errorWord(currBestAction);
+                           actionColumnWord(wrongaction) + "        " + actionColumnWord(currBestAction);
   engine::Ref<engine::Object> error = engine::instantiate(errorLineTemplate, errorContent);
   if (auto* text = error->getInChildren<engine::Text>()) text->text = line;
   errorLines.push_back(error);

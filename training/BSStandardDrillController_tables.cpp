@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "core/cards/ActionCode.h"
+#include "core/cards/ActionText.h"
 #include "engine/Random.h"
 #include "training/BSStandardDrillController.h"
 
@@ -158,20 +159,7 @@ void BSStandardDrillController::setBestAction() {
   }
 }
 
-std::string BSStandardDrillController::actionToString(int action) {
-  switch (action) {
-    case ActionHit:
-      return "Hit";
-    case ActionStand:
-      return "Stand";
-    case ActionDouble:
-      return "Double";
-    case ActionSplit:
-      return "Split";
-    default:
-      return "Surrender";
-  }
-}
+std::string BSStandardDrillController::actionToString(int action) { return actionName(action); }
 
 std::string BSStandardDrillController::cardValToString(int val) {
   if (val == 11) return "A";
