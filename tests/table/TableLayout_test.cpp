@@ -278,15 +278,37 @@ class TableLayout : public RoundFixture {
     std::filesystem::create_directories(dir);
     backend = std::make_unique<engine::sdl::Backend>(*engine, engine::sdl::Options{.headless = true});
   }
-  void TearDown() override {
-    if (watch)
-      for (const std::string& fault : watch->faults) ADD_FAILURE() << fault;
+  void TearDown() override { reportOverlaps(); }
+
+  /// Puts the watch on the table now open.
+  void watchTable() { watch = named("Canvas")->add<LayoutWatch>(); }
+  /// Reports what the watch saw; a test calls it before it reopens the table, which ends the watch.
+  void reportOverlaps() {
+    if (!watch) return;
+    for (const std::string& fault : watch->faults) ADD_FAILURE() << fault;
+    watch->faults.clear();
   }
 
   /// Opens normal play with the watch on the table, waiting for the first betting.
   void open(float chipStack = 1000) {
     openForBetting(chipStack);
-    watch = named("Canvas")->add<LayoutWatch>();
+    watchTable();
+  }
+
+  /// A panel over the darkened table, opened as a player would: it is on screen and its texts fit.
+  struct PanelVisit {
+    std::string state;
+    std::vector<std::string> opening;
+    std::string shown;
+    std::vector<std::string> closing = {};
+  };
+  void visitPanels(const std::vector<PanelVisit>& panels) {
+    for (const PanelVisit& panel : panels) {
+      for (const std::string& move : panel.opening) press(move);
+      EXPECT_TRUE(named(panel.shown)) << panel.state << ": " << panel.shown << " is not on screen";
+      checkState(panel.state, {});
+      for (const std::string& move : panel.closing) press(move);
+    }
   }
 
   /// The groups, and the names of the objects, on screen now.
@@ -391,7 +413,7 @@ class TableLayout : public RoundFixture {
   /// basic-strategy practice as it deals its first round.
   void openPracticeTable(int mode) {
     openPractice(mode);
-    watch = named("Canvas")->add<LayoutWatch>();
+    watchTable();
     if (mode == PlayModeCCTraining) untilBetting();
   }
   /// Counting practice advises every decision, not only index plays, as set on its options panel.
@@ -541,13 +563,7 @@ INSTANTIATE_TEST_SUITE_P(TableLayout, BotSplitSeat, ::testing::Values(1, 3),
 // design; each is opened as a player would and its texts must fit their boxes.
 TEST_F(TableLayout, PanelsOverTheTableFitTheirTexts) {
   open();
-  struct Panel {
-    std::string state;
-    std::vector<std::string> opening;
-    std::string shown;
-    std::vector<std::string> closing;
-  };
-  const std::vector<Panel> panels = {
+  visitPanels({
       {"panel_add_bot", {"addBotBtnPress"}, "addBotDisplay", {"addBotCloseBtnPress"}},
       {"panel_menu", {"menuBtnPress"}, "menuDisplay", {}},
       {"panel_table_rules", {"tableRulesBtnPress"}, "tableRulesDisplay", {"tableRulesCloseBtnPress"}},
@@ -569,13 +585,7 @@ TEST_F(TableLayout, PanelsOverTheTableFitTheirTexts) {
       {"panel_help_bots", {"HelpMenuOptionBtnPress 2"}, "HelpBots", {}},
       {"panel_help_faq", {"HelpMenuOptionBtnPress 3"}, "HelpFAQ", {"HelpMenuCloseBtnPress"}},
       {"panel_get_chips", {"getChipsBtnPress"}, "getChipsDisplay", {"getChipsCloseBtnPress"}},
-  };
-  for (const Panel& panel : panels) {
-    for (const std::string& move : panel.opening) press(move);
-    EXPECT_TRUE(named(panel.shown)) << panel.state << ": " << panel.shown << " is not on screen";
-    checkState(panel.state, {});
-    for (const std::string& move : panel.closing) press(move);
-  }
+  });
   EXPECT_FALSE(named("menuBG")) << "every panel is closed again";
 }
 
@@ -904,24 +914,12 @@ INSTANTIATE_TEST_SUITE_P(TableLayout, PracticeSplitSeat, ::testing::Values(1, 2,
 // The practice pages and panels lie over the darkened table by design; each is opened as a player
 // would, with the longest texts it can show, and its texts must fit their boxes.
 TEST_F(TableLayout, PracticePagesAndPanelsFitTheirTexts) {
-  struct Panel {
-    std::string state;
-    std::vector<std::string> opening;
-    std::string shown;
-  };
-  auto check = [this](const std::vector<Panel>& panels) {
-    for (const Panel& panel : panels) {
-      for (const std::string& move : panel.opening) press(move);
-      EXPECT_TRUE(shown(panel.shown)) << panel.state << ": " << panel.shown << " is not on screen";
-      checkState(panel.state, {});
-    }
-  };
   openTable(PlayModeCCTraining);
-  watch = named("Canvas")->add<LayoutWatch>();
+  watchTable();
   EXPECT_TRUE(shown("TableConditionsDisplay"));
   checkState("cc_page_rules", {});
   typeIn("MinPenInput", "90");
-  check({{"cc_page_penetration_error", {"TabelCondNextBtnPress"}, "PenetrationErrorDisplay"}});
+  visitPanels({{"cc_page_penetration_error", {"TabelCondNextBtnPress"}, "PenetrationErrorDisplay"}});
   press("PenetrationErrorDisplayCloseBtnPress");
   typeIn("MinPenInput", "75");
   press("TabelCondNextBtnPress");
@@ -933,7 +931,7 @@ TEST_F(TableLayout, PracticePagesAndPanelsFitTheirTexts) {
   std::vector<std::string> widest(5, "CCTrainingOptionsBtnPress 8");  // index plays to "Full (S17/No DAS)"
   widest.insert(widest.end(), 7, "CCTrainingOptionsBtnPress 14");     // the chart to "DD S17/NoDAS"
   widest.insert(widest.begin(), "CCTrainingOptionsBtnPress");
-  check({
+  visitPanels({
       {"cc_panel_errors", {"ErrorsBtnPress"}, "ErrorDisplay"},
       {"cc_panel_options",
        [&] {
@@ -957,13 +955,14 @@ TEST_F(TableLayout, PracticePagesAndPanelsFitTheirTexts) {
   press("HelpMenuCloseBtnPress");
   EXPECT_FALSE(shown("menuBG")) << "every panel is closed again";
 
+  reportOverlaps();
   openTable(PlayModeBSTraining);
-  watch = named("Canvas")->add<LayoutWatch>();
+  watchTable();
   EXPECT_TRUE(shown("TableConditionsDisplay"));
   checkState("bs_page_rules", {});
   press("TabelCondNextBtnPress");
   menu().addError(" 16vT       Stand          Hit          ");
-  check({
+  visitPanels({
       {"bs_panel_options",
        {"CCTrainingOptionsBtnPress", "BSTrainingOptionsBtnPress 0", "BSTrainingOptionsBtnPress 3",
         "BSTrainingOptionsBtnPress 3", "BSTrainingOptionsBtnPress 3", "BSTrainingOptionsBtnPress 3",
