@@ -3,6 +3,7 @@
 // Exit codes: 0 done; 1 the run went wrong (a script step, a screenshot, no window can open);
 // 2 the command line is wrong; 128 + N stopped by signal N (SIGINT, SIGTERM), as a quit.
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +33,7 @@ constexpr int kUsageError = 2;
 constexpr const char* kUsage =
     "usage: blackjack-trelvana [--headless] [--frames N] [--screenshot FILE] [--data-dir DIR]\n"
     "                          [--seed N] [--script FILE] [--scenes DIR] [--frame-times]\n"
+    "                          [--window-size WxH]\n"
     "  --headless         no window: a 2560 x 1440 screen drawn offscreen, 0.02 s of game time a frame\n"
     "  --frames N         stop after N frames\n"
     "  --screenshot FILE  write a PNG of the screen at the end\n"
@@ -39,11 +41,13 @@ constexpr const char* kUsage =
     "  --seed N           seed the random generator, so a run repeats\n"
     "  --script FILE      play the steps in FILE (with --headless; see README.md)\n"
     "  --scenes DIR       read the scene files from DIR\n"
-    "  --frame-times      print how long frames took, scene by scene, at the end\n";
+    "  --frame-times      print how long frames took, scene by scene, at the end\n"
+    "  --window-size WxH  open the window W x H pixels large (1280x720 unless given)\n";
 
 struct Arguments {
   bool headless = false, frameTimes = false, help = false;
   int frames = -1;
+  int windowWidth = 1280, windowHeight = 720;
   std::string screenshot, dataDir, script, scenesDir = app::defaultScenesDirectory();
   std::optional<std::uint64_t> seed;
 };
@@ -54,6 +58,16 @@ struct ValueOption {
   const char* takes;
   std::function<bool(std::string_view)> keep;
 };
+
+/// "WxH" with both sides from 1 to 16384.
+bool keepSize(std::string_view v, int& width, int& height) {
+  const auto x = v.find('x');
+  if (x == std::string_view::npos) return false;
+  const auto w = engine::parseNumber<int>(v.substr(0, x)), h = engine::parseNumber<int>(v.substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > 16384 || *h > 16384) return false;
+  width = *w, height = *h;
+  return true;
+}
 
 std::function<bool(std::string_view)> keepText(std::string& field) {
   return [&field](std::string_view v) {
@@ -76,6 +90,8 @@ std::string parse(int argc, char** argv, Arguments& a) {
          a.seed = engine::parseNumber<std::uint64_t>(v);
          return a.seed.has_value();
        }},
+      {"--window-size", "a size in pixels such as 1280x720",
+       [&](std::string_view v) { return keepSize(v, a.windowWidth, a.windowHeight); }},
       {"--screenshot", "a file name", keepText(a.screenshot)},
       {"--data-dir", "a folder", keepText(a.dataDir)},
       {"--script", "a file name", keepText(a.script)},
@@ -135,6 +151,7 @@ int stoppedBy(int signal) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   Arguments args;
   if (const std::string problem = parse(argc, argv, args); !problem.empty()) return usageError(problem);
   if (args.help) {
@@ -156,9 +173,11 @@ int main(int argc, char** argv) {
   platform.info.dataDirectory =
       args.dataDir.empty() ? engine::sdl::Backend::userDataDirectory() : args.dataDir;
   engine::Engine engine(std::move(platform));
-  engine::sdl::Backend backend(
-      engine, engine::sdl::Options{
-                  .headless = args.headless, .title = app::kTitle, .preparePictures = !args.headless});
+  engine::sdl::Backend backend(engine, engine::sdl::Options{.headless = args.headless,
+                                                            .width = args.windowWidth,
+                                                            .height = args.windowHeight,
+                                                            .title = app::kTitle,
+                                                            .preparePictures = !args.headless});
   if (!args.headless && !backend.windowProblem().empty()) {
     std::cerr << kProgram << ": no window can open here: " << backend.windowProblem()
               << "; run with --headless to play without one\n";
@@ -179,6 +198,8 @@ int main(int argc, char** argv) {
   if (!engine.sceneManager.loadNow(0)) return 1;
 
   engine::FrameTimes frameTimes;
+  frameTimes.launched = started;
+  frameTimes.echo = &std::cout;
   engine::FrameTimes* times = args.frameTimes ? &frameTimes : nullptr;
   int status = 0;
   if (!args.headless) {

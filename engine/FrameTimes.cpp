@@ -34,6 +34,18 @@ void FrameTimes::add(const std::string& scene, std::int64_t micros, std::int64_t
   it->presented = it->presented || presentingMicros > 0;
 }
 
+void FrameTimes::firstShown() {
+  if (shown_ || !echo) return;
+  shown_ = true;
+  const auto micros =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - launched)
+          .count();
+  char line[64];
+  std::snprintf(line, sizeof line, "first frame shown %.1f ms after the start\n",
+                static_cast<double>(micros) / 1000.0);
+  *echo << line << std::flush;
+}
+
 void FrameTimes::report(std::ostream& out) const {
   for (const Scene& s : scenes_) {
     out << "frames of " << s.name << ": " << s.count << ", " << text(s.whole);

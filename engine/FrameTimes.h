@@ -4,6 +4,7 @@
 // presenting the drawing, where the graphics driver does its part of the work (all of it, for a
 // driver that draws in software); the app's own part is kept apart from it.
 
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -16,10 +17,19 @@ class FrameTimes {
   /// A frame of `scene` (the scene it showed) that took `micros`, `presentingMicros` of them in
   /// presenting the drawing.
   void add(const std::string& scene, std::int64_t micros, std::int64_t presentingMicros = 0);
+  /// The first frame is on screen: prints at once to `echo` how long after `launched` that was
+  /// ("first frame shown X ms after the start"), so that a watcher sees it while the program
+  /// runs. Only the first call counts.
+  void firstShown();
   /// One line per scene, in the order first shown: "frames of NAME: N, first X ms, longest Y ms
   /// (frame K)", and where frames were presented "; before presenting: first X ms, longest Y ms
   /// (frame K)".
   void report(std::ostream& out) const;
+
+  /// When the program started.
+  std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
+  /// Where firstShown prints (nowhere when null).
+  std::ostream* echo = nullptr;
 
  private:
   struct Figures {
@@ -35,6 +45,7 @@ class FrameTimes {
   static void take(Figures& figures, std::int64_t count, std::int64_t micros);
   static std::string text(const Figures& figures);
   std::vector<Scene> scenes_;
+  bool shown_ = false;
 };
 
 }  // namespace engine

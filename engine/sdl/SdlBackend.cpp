@@ -313,7 +313,10 @@ void Backend::runLoop(int frames, FrameTimes* times) {
     const Micros presenting = nowMicros();
     if (m.renderer) SDL_RenderPresent(m.renderer);
     const Micros ended = nowMicros(), spent = ended - begun;
-    if (times) times->add(engine.sceneManager.activeName(), spent, ended - presenting);
+    if (times) {
+      times->add(engine.sceneManager.activeName(), spent, ended - presenting);
+      if (m.renderer) times->firstShown();
+    }
     if (spent < kFrameMicros) SDL_Delay(static_cast<Uint32>((kFrameMicros - spent + 999) / 1000));
   }
 }

@@ -116,7 +116,9 @@ TEST(ProgramRun, TheWindowStopsAfterItsFramesAndLeavesItsScreenshot) {
   const auto o = runCommandLine(folder, "--data-dir data --frames 30 --screenshot window.png --frame-times",
                                 "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
   EXPECT_EQ(o.exitCode, 0) << o.err;
-  EXPECT_EQ(o.out.rfind("frames of SceneStartMenu: 30, first ", 0), 0u) << o.out;
+  // The first shown frame is told at once, the frames at the end.
+  EXPECT_EQ(o.out.rfind("first frame shown ", 0), 0u) << o.out;
+  EXPECT_NE(o.out.find("\nframes of SceneStartMenu: 30, first "), std::string::npos) << o.out;
   const engine::sdl::RasterImage shot = engine::sdl::readPng((folder / "window.png").string());
   EXPECT_EQ(shot.width, 1280);
   EXPECT_EQ(shot.height, 720);

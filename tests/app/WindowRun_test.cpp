@@ -4,17 +4,12 @@
 // frames of the table, the first one above all, which paints nothing when the pictures were
 // prepared ahead.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -28,10 +23,13 @@
 #include "support/EngineFixture.h"
 #include "support/ProgramRun.h"
 #include "support/TempFolder.h"
+#include "support/VirtualDisplay.h"
 
 namespace {
 namespace fs = std::filesystem;
 using engine::sdl::RasterImage;
+using testing_support::onDisplay;
+using testing_support::VirtualDisplay;
 
 constexpr int kWidth = 1280, kHeight = 720;
 
@@ -44,63 +42,6 @@ constexpr double kLongestTableFrameMs = 50;
 #else
 constexpr double kLongestTableFrameMs = 0;
 #endif
-
-// An X server of the test's own, on a display number it picks itself (-displayfd).
-class VirtualDisplay {
- public:
-  VirtualDisplay() {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    const std::string writeEnd = std::to_string(fds[1]);
-    pid_ = fork();
-    if (pid_ == 0) {
-      close(fds[0]);
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, 1);
-      dup2(null, 2);
-      execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "1280x720x24", "-nolisten",
-             "tcp", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string said;
-    pollfd wanted{fds[0], POLLIN, 0};
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (said.find('\n') == std::string::npos && std::chrono::steady_clock::now() < deadline &&
-           poll(&wanted, 1, 200) >= 0) {
-      char buffer[16];
-      if (!(wanted.revents & (POLLIN | POLLHUP))) continue;
-      const ssize_t n = read(fds[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      said.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(fds[0]);
-    if (said.find('\n') != std::string::npos) display_ = ":" + said.substr(0, said.find('\n'));
-  }
-  ~VirtualDisplay() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  VirtualDisplay(const VirtualDisplay&) = delete;
-  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
-
-  /// ":N", or "" when no X server could start.
-  [[nodiscard]] const std::string& display() const { return display_; }
-
- private:
-  pid_t pid_ = -1;
-  std::string display_;
-};
-
-/// Runs an X client command on the display; its output.
-std::string onDisplay(const std::string& display, const std::string& command, int& status) {
-  const fs::path out = fs::temp_directory_path() / ("bjt-x-" + std::to_string(getpid()) + ".txt");
-  status = std::system(("DISPLAY=" + display + " " + command + " >'" + out.string() + "' 2>&1").c_str());
-  std::string text = testing_support::readText(out);
-  fs::remove(out);
-  return text;
-}
 
 /// Mean difference per channel (0..255) of `window` from `reference` (2 x its size, averaged).
 double meanDifference(const RasterImage& window, const RasterImage& reference) {
