@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 
@@ -74,8 +75,8 @@ Engine::~Engine() {
   }
 }
 
-void Engine::frame(Micros delta) {
-  const Micros now = clock.beginFrame(delta);
+void Engine::frame(Micros delta, bool afterRest) {
+  const Micros now = clock.beginFrame(delta, afterRest);
   while (clock.nextFixedStepDue()) routines.runFixedStep();
   clock.endFixedSteps();
   world.runFirstSteps();
@@ -85,6 +86,12 @@ void Engine::frame(Micros delta) {
   world.flush();
   routines.collect();
   sceneManager.loadPending();
+}
+
+Micros Engine::restBefore(Micros longest) const {
+  if (routines.fixedStepAwaited() || world.firstStepsDue() || sceneManager.hasPendingLoad()) return 0;
+  const std::optional<Micros> due = routines.nextSecondsDue();
+  return due ? std::clamp<Micros>(*due - clock.frameTime(), 0, longest) : longest;
 }
 
 void Engine::focusChanged(bool hasFocus) { world.runFocus(hasFocus); }

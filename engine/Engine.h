@@ -28,8 +28,13 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  /// Runs one frame that lasted `delta` microseconds.
-  void frame(Micros delta);
+  /// Runs one frame that lasted `delta` microseconds; `afterRest` when the loop rested before it
+  /// (see Clock::beginFrame).
+  void frame(Micros delta, bool afterRest = false);
+  /// How long the app may rest before its next frame when nothing on screen changes: 0 while a
+  /// routine waits for fixed steps (an animation runs), the time to the first seconds waiter, and
+  /// at most `longest` (frame steps may read clocks, which wake nothing).
+  [[nodiscard]] Micros restBefore(Micros longest) const;
   /// The app gained or lost focus.
   void focusChanged(bool hasFocus);
   /// Set by Shell::quit stand-ins and the window's close button.

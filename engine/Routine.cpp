@@ -118,6 +118,17 @@ std::size_t RoutineScheduler::liveCount() const {
   }));
 }
 
+bool RoutineScheduler::fixedStepAwaited() const {
+  return std::any_of(impl_->fixedWaiters.begin(), impl_->fixedWaiters.end(),
+                     [](const StatePtr& s) { return s->handle && !Impl::ended(*s); });
+}
+
+std::optional<Micros> RoutineScheduler::nextSecondsDue() const {
+  for (const auto& [due, s] : impl_->secondsWaiters)
+    if (s->handle && !Impl::ended(*s)) return due.first;
+  return std::nullopt;
+}
+
 void Routine::stop() const {
   if (!state_ || state_->finished) return;
   state_->stopped = true;

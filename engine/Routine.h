@@ -14,6 +14,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "engine/Ref.h"
@@ -134,6 +135,10 @@ class RoutineScheduler {
   void endAll();
 
   [[nodiscard]] std::size_t liveCount() const;
+  /// True while some routine waits for the next fixed step (an animation is running).
+  [[nodiscard]] bool fixedStepAwaited() const;
+  /// The earliest time a seconds waiter is due, if any waits.
+  [[nodiscard]] std::optional<Micros> nextSecondsDue() const;
   /// The scene new ownerless routines belong to.
   void setCurrentScene(int scene) { currentScene_ = scene; }
   [[nodiscard]] int currentScene() const { return currentScene_; }

@@ -10,11 +10,12 @@ Clock* current = &fallback;
 
 void setCurrentClock(Clock* clock) { current = clock ? clock : &fallback; }
 
-Micros Clock::beginFrame(Micros delta) {
+Micros Clock::beginFrame(Micros delta, bool afterRest) {
   delta = std::clamp<Micros>(delta, 0, kMaxFrameMicros);
   delta_ = delta;
   frameTime_ += delta;
   ++frames_;
+  if (afterRest) return frameTime_;
   recent_[recentNext_] = static_cast<float>(delta) / 1e6f;
   recentNext_ = (recentNext_ + 1) % 8;
   recentCount_ = std::min(recentCount_ + 1, 8);

@@ -32,8 +32,10 @@ namespace time {
 /// The frame clock: advanced once per frame by the engine, read through engine::time.
 class Clock {
  public:
-  /// Starts a new frame that lasted `delta` (cut to kMaxFrameMicros). Returns the frame time.
-  Micros beginFrame(Micros delta);
+  /// Starts a new frame that lasted `delta` (cut to kMaxFrameMicros). Returns the frame time. A
+  /// frame that follows a rest of the window's loop (nothing moved, so it waited) does not count
+  /// in the smoothed frame time, which tells how fast frames are shown while things move.
+  Micros beginFrame(Micros delta, bool afterRest = false);
   /// True while a fixed step is due; each call moves the fixed time one step on.
   bool nextFixedStepDue();
   void endFixedSteps();

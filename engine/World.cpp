@@ -251,6 +251,13 @@ void World::runFirstSteps() {
   pendingStart_ = std::move(waiting);
 }
 
+bool World::firstStepsDue() const {
+  return std::any_of(pendingStart_.begin(), pendingStart_.end(), [](const Component* c) {
+    const Object& o = c->object();
+    return o.alive() && !c->started_ && o.activeInHierarchy() && c->enabled_ && c->enableCalled_;
+  });
+}
+
 void World::runFrameSteps() {
   std::vector<std::pair<Component*, std::size_t>> steps;
   for (const auto& o : objects_) {

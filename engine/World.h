@@ -56,6 +56,8 @@ class World {
 
   // Frame steps.
   void runFirstSteps();
+  /// True when a component waits for a first frame step it would get in the next frame.
+  [[nodiscard]] bool firstStepsDue() const;
   void runFrameSteps();
   void runFocus(bool hasFocus);
   /// Frees destroyed objects.

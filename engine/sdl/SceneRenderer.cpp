@@ -30,11 +30,6 @@ std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-void tint(SDL_Texture* texture, Color c) {
-  SDL_SetTextureColorMod(texture, byte(c.r), byte(c.g), byte(c.b));
-  SDL_SetTextureAlphaMod(texture, byte(c.a));
-}
-
 class Fingerprint {
  public:
   void add(const void* data, std::size_t n) {
@@ -100,15 +95,15 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts, int pre
   RasterImage plain;
   plain.width = plain.height = 4;
   plain.pixels.assign(16, 0xffffffffu);
-  white_ = textureOf(renderer_, plain);
+  white_ = {textureOf(renderer_, plain), ++textureSerial_};
 }
 
 SceneRenderer::~SceneRenderer() {
   preparer_.reset();
   for (auto& [name, painted] : painted_)
     for (auto& [scale, texture] : painted.byScale)
-      if (texture) SDL_DestroyTexture(texture);
-  if (white_) SDL_DestroyTexture(white_);
+      if (texture.texture) SDL_DestroyTexture(texture.texture);
+  if (white_.texture) SDL_DestroyTexture(white_.texture);
 }
 
 std::size_t SceneRenderer::pictureTextureCount() const {
@@ -147,17 +142,68 @@ void SceneRenderer::prepareAhead(const PictureLibrary& library, int width, int h
   }
 }
 
-void SceneRenderer::draw(const World& world, const PictureLibrary& library, int width, int height) {
+bool SceneRenderer::layOut(const World& world, const PictureLibrary& library, int width, int height) {
   ++frame_;
   library_ = &library;
+  awaitingPaintings_ = false;
   if (preparer_) prepareAhead(library, width, height);
   height_ = height;
   clips_.clear();
   overflows_.clear();
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  (void)width;
+  previous_.swap(commands_);
+  commands_.clear();
   for (Object* root : world.roots()) drawObject(*root, kWhite);
+  const bool changed = !laidOutOnce_ || !std::equal(commands_.begin(), commands_.end(), previous_.begin(),
+                                                    previous_.end(), same);
+  laidOutOnce_ = true;
+  return changed;
+}
+
+void SceneRenderer::drawLaidOut() {
   SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Rect* clip = nullptr;
+  for (const Command& c : commands_) {
+    if (c.clipped != (clip != nullptr) || (clip && !SDL_RectEquals(clip, &c.clip))) {
+      clip = c.clipped ? &c.clip : nullptr;
+      SDL_RenderSetClipRect(renderer_, clip);
+    }
+    SDL_SetTextureColorMod(c.texture.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(c.texture.texture, c.a);
+    SDL_RenderCopyExF(renderer_, c.texture.texture, nullptr, &c.dst, c.angle, c.pivoted ? &c.pivot : nullptr,
+                      c.flip);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SceneRenderer::draw(const World& world, const PictureLibrary& library, int width, int height) {
+  const bool changed = layOut(world, library, width, height);
+  drawLaidOut();
+  return changed;
+}
+
+bool SceneRenderer::same(const Command& a, const Command& b) {
+  auto sameRect = [](const SDL_FRect& p, const SDL_FRect& q) {
+    return p.x == q.x && p.y == q.y && p.w == q.w && p.h == q.h;
+  };
+  return a.texture.serial == b.texture.serial && sameRect(a.dst, b.dst) && a.angle == b.angle &&
+         a.pivoted == b.pivoted && (!a.pivoted || (a.pivot.x == b.pivot.x && a.pivot.y == b.pivot.y)) &&
+         a.flip == b.flip && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a && a.clipped == b.clipped &&
+         (!a.clipped || SDL_RectEquals(&a.clip, &b.clip));
+}
+
+void SceneRenderer::add(Texture texture, const SDL_FRect& dst, double angle, const SDL_FPoint* pivot,
+                        SDL_RendererFlip flip, Color tint) {
+  Command c;
+  c.texture = texture;
+  c.dst = dst;
+  c.angle = angle;
+  c.pivoted = pivot != nullptr;
+  if (pivot) c.pivot = *pivot;
+  c.flip = flip;
+  c.r = byte(tint.r), c.g = byte(tint.g), c.b = byte(tint.b), c.a = byte(tint.a);
+  c.clipped = !clips_.empty();
+  if (c.clipped) c.clip = clips_.back();
+  commands_.push_back(c);
 }
 
 void SceneRenderer::drawObject(const Object& o, Color labelTint) {
@@ -179,10 +225,8 @@ void SceneRenderer::drawObject(const Object& o, Color labelTint) {
     if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &own, &clip)) return;
     if (clip.w <= 0 || clip.h <= 0) return;
     clips_.push_back(clip);
-    SDL_RenderSetClipRect(renderer_, &clip);
     for (const Object* child : o.children()) drawObject(*child, tint);
     clips_.pop_back();
-    SDL_RenderSetClipRect(renderer_, clips_.empty() ? nullptr : &clips_.back());
     return;
   }
   for (const Object* child : o.children()) drawObject(*child, tint);
@@ -193,7 +237,7 @@ void SceneRenderer::drawImage(const Object& o, const Image& image, Color stateTi
   float w = std::fabs(o.size.x * s.x), h = std::fabs(o.size.y * s.y);
   if (!(w > 0 && h > 0) || !(image.color.a > 0)) return;
   Color color = times(image.color, stateTint);
-  SDL_Texture* texture = white_;
+  Texture texture = white_;
   if (!image.picture.empty()) {
     const PictureSpec* spec = library_->get(image.picture);
     if (!spec) {
@@ -211,10 +255,11 @@ void SceneRenderer::drawImage(const Object& o, const Image& image, Color stateTi
       texture = pictureTexture(image.picture, w, h);
     }
   }
-  if (!texture) return;
+  if (!texture.texture) return;
   // Painted pictures carry a clear border, which is drawn too, so that turned edges stay soft.
   float padX = 0, padY = 0;
-  if (int tw = 0, th = 0; texture != white_ && SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) == 0 &&
+  if (int tw = 0, th = 0; texture.serial != white_.serial &&
+                          SDL_QueryTexture(texture.texture, nullptr, nullptr, &tw, &th) == 0 &&
                           tw > 2 * kPicturePadding && th > 2 * kPicturePadding) {
     padX = w / static_cast<float>(tw - 2 * kPicturePadding) * kPicturePadding;
     padY = h / static_cast<float>(th - 2 * kPicturePadding) * kPicturePadding;
@@ -222,8 +267,7 @@ void SceneRenderer::drawImage(const Object& o, const Image& image, Color stateTi
   const Vec3 p = o.position();
   const SDL_FRect dst{p.x - w / 2 - padX, static_cast<float>(height_) - p.y - h / 2 - padY, w + 2 * padX,
                       h + 2 * padY};
-  tint(texture, color);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -o.rotation().degrees, nullptr, flipOf(s));
+  add(texture, dst, -o.rotation().degrees, nullptr, flipOf(s), color);
 }
 
 void SceneRenderer::drawText(const Object& o, const Text& text, Color stateTint) {
@@ -254,8 +298,7 @@ void SceneRenderer::drawText(const Object& o, const Text& text, Color stateTint)
   const Vec3 p = o.position();
   const SDL_FRect dst{p.x + left, static_cast<float>(height_) - p.y + top, bw, bh};
   const SDL_FPoint pivot{-left, -top};
-  tint(r->texture, times(text.color, stateTint));
-  SDL_RenderCopyExF(renderer_, r->texture, nullptr, &dst, -o.rotation().degrees, &pivot, flipOf(s));
+  add({r->texture, r->serial}, dst, -o.rotation().degrees, &pivot, flipOf(s), times(text.color, stateTint));
 }
 
 void SceneRenderer::reportOverflow(const Object& o, const Text& text, const TextRenderer::Rendered& r,
@@ -271,16 +314,16 @@ void SceneRenderer::reportOverflow(const Object& o, const Text& text, const Text
   overflows_.push_back(std::move(overflow));
 }
 
-SDL_Texture* SceneRenderer::pictureTexture(const std::string& name, float w, float h) {
+SceneRenderer::Texture SceneRenderer::pictureTexture(const std::string& name, float w, float h) {
   const PictureSpec* spec = library_->get(name);
-  if (!spec || spec->width <= 0 || spec->height <= 0) return nullptr;
+  if (!spec || spec->width <= 0 || spec->height <= 0) return {};
   Painted& painted = painted_[name];
   if (painted.checkedInFrame != frame_) {
     painted.checkedInFrame = frame_;
     const std::uint64_t fingerprint = fingerprintOf(*spec);
     if (fingerprint != painted.fingerprint) {
       for (auto& [scale, texture] : painted.byScale)
-        if (texture) SDL_DestroyTexture(texture);
+        if (texture.texture) SDL_DestroyTexture(texture.texture);
       painted.byScale.clear();
       painted.fingerprint = fingerprint;
     }
@@ -294,25 +337,30 @@ SDL_Texture* SceneRenderer::pictureTexture(const std::string& name, float w, flo
   if (auto image = preparer_->take(key)) return keep(painted, name, power, *image);
   // Not painted at this size yet: the nearest size there is stands in until it is.
   preparer_->prepare(key, *spec, true);
-  SDL_Texture* nearest = nullptr;
+  const Texture* nearest = nullptr;
   int nearestDistance = 0;
   for (const auto& [p, texture] : painted.byScale)
-    if (texture && (!nearest || std::abs(p - power) < nearestDistance)) {
-      nearest = texture;
+    if (texture.texture && (!nearest || std::abs(p - power) < nearestDistance)) {
+      nearest = &texture;
       nearestDistance = std::abs(p - power);
     }
-  if (nearest) return nearest;
-  if (auto other = preparer_->takeNearest(key)) return keep(painted, name, other->first, other->second);
+  if (nearest) {
+    awaitingPaintings_ = true;
+    return *nearest;
+  }
+  if (auto other = preparer_->takeNearest(key)) {
+    awaitingPaintings_ = true;
+    return keep(painted, name, other->first, other->second);
+  }
   return keep(painted, name, power, preparer_->paintNow(key, *spec, rasterizer_));
 }
 
-SDL_Texture* SceneRenderer::keep(Painted& painted, const std::string& name, int power,
-                                 const RasterImage& image) {
+SceneRenderer::Texture SceneRenderer::keep(Painted& painted, const std::string& name, int power,
+                                           const RasterImage& image) {
   SDL_Texture* texture = textureOf(renderer_, image);
   // A failure is kept too, so that it is reported once and not tried again every frame.
   if (!texture) log::error("Cannot make a texture for the picture '" + name + "': " + SDL_GetError());
-  painted.byScale[power] = texture;
-  return texture;
+  return painted.byScale[power] = {texture, ++textureSerial_};
 }
 
 }  // namespace engine::sdl

@@ -52,8 +52,17 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  /// Draws the world onto a screen of `width` x `height` pixels, pictures from `library`.
-  void draw(const World& world, const PictureLibrary& library, int width, int height);
+  /// Lays out the drawing of the world on a screen of `width` x `height` pixels, pictures from
+  /// `library` (uploading the paintings that are ready); true when it differs from the drawing
+  /// laid out before, so that an unchanged screen need not be drawn and shown again.
+  bool layOut(const World& world, const PictureLibrary& library, int width, int height);
+  /// Draws what was laid out last onto the renderer's target.
+  void drawLaidOut();
+  /// Lays out and draws; true when the drawing changed.
+  bool draw(const World& world, const PictureLibrary& library, int width, int height);
+  /// True when the last layout showed a picture at another size than the one wanted while its
+  /// painting is on its way: the screen changes when it arrives, so frames should keep coming.
+  [[nodiscard]] bool awaitingPaintings() const { return awaitingPaintings_; }
 
   /// Textures painted so far, over all pictures and scales (for tests and tuning).
   [[nodiscard]] std::size_t pictureTextureCount() const;
@@ -64,27 +73,52 @@ class SceneRenderer {
   [[nodiscard]] const std::vector<TextOverflow>& textOverflows() const { return overflows_; }
 
  private:
+  /// A texture with a number of its own, so that a new texture that takes the memory of one let
+  /// go is not mistaken for it.
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t serial = 0;
+  };
   struct Painted {
     std::uint64_t fingerprint = 0;
     std::uint64_t checkedInFrame = 0;
-    std::map<int, SDL_Texture*> byScale;  // key: power of two of the scale
+    std::map<int, Texture> byScale;  // key: power of two of the scale
   };
+  /// One copy of a texture onto the screen, as the layout asks for it.
+  struct Command {
+    Texture texture;
+    SDL_FRect dst{};
+    double angle = 0;
+    SDL_FPoint pivot{};
+    bool pivoted = false;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    SDL_Rect clip{};
+    bool clipped = false;
+  };
+  static bool same(const Command& a, const Command& b);
+  void add(Texture texture, const SDL_FRect& dst, double angle, const SDL_FPoint* pivot,
+           SDL_RendererFlip flip, Color tint);
   void drawObject(const Object& object, Color labelTint);
   void drawImage(const Object& object, const Image& image, Color tint);
   void drawText(const Object& object, const Text& text, Color tint);
   void reportOverflow(const Object& object, const Text& text, const TextRenderer::Rendered& rendered,
                       const TextRenderer::Request& request);
   /// The picture's texture for a rectangle of `w` x `h` pixels; null for an unknown name.
-  SDL_Texture* pictureTexture(const std::string& name, float w, float h);
+  Texture pictureTexture(const std::string& name, float w, float h);
   /// Keeps a painting as the picture's texture at that power.
-  SDL_Texture* keep(Painted& painted, const std::string& name, int power, const RasterImage& image);
+  Texture keep(Painted& painted, const std::string& name, int power, const RasterImage& image);
   /// Asks the workers for every picture at this screen's size, when something changed.
   void prepareAhead(const PictureLibrary& library, int width, int height);
 
   SDL_Renderer* renderer_;
   PictureRasterizer rasterizer_;
   TextRenderer texts_;
-  SDL_Texture* white_ = nullptr;
+  Texture white_;
+  std::uint64_t textureSerial_ = 0;
+  std::vector<Command> commands_, previous_;
+  bool laidOutOnce_ = false;
+  bool awaitingPaintings_ = false;
   std::map<std::string, Painted> painted_;
   std::set<std::string> reportedUnknown_;
   std::vector<TextOverflow> overflows_;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "engine/Log.h"
@@ -18,6 +19,11 @@ namespace engine::sdl {
 namespace {
 constexpr int kHeadlessWidth = 2560, kHeadlessHeight = 1440;
 constexpr Micros kFrameMicros = 1000000 / 60;
+// The longest the window's loop rests while nothing on screen changes. Input, timed routines and
+// animations wake it at once; this bound is for frame steps that read clocks (a countdown label,
+// a flag raised by a worker thread), which wake nothing, and keeps them a tenth of a second late
+// at most for next to no work.
+constexpr Micros kLongestRestMicros = 100000;
 
 void onStopSignal(int signal) { Engine::requestStop(signal); }
 
@@ -56,6 +62,11 @@ struct Backend::Impl {
   std::string windowProblem;
   SDL_FingerID finger = 0;
   bool fingerDown = false;
+  // The window's loop: events read this frame, the one that ended its rest, and whether the
+  // window must be drawn again though the drawing is the same (uncovered, resized).
+  int eventsThisFrame = 0;
+  std::optional<SDL_Event> wakingEvent;
+  bool redrawWanted = true;
 
   Impl(Engine& e, Options o) : engine(e), options(std::move(o)) {}
   ~Impl();
@@ -63,7 +74,10 @@ struct Backend::Impl {
   void updateScreenSize();
   [[nodiscard]] Vec2 fromWindow(float x, float y) const;
   void handle(const SDL_Event& e);
-  void render();
+  /// Lays out the scene and draws it when it changed or `always`; true when it changed.
+  bool render(bool always);
+  /// Waits up to `micros` for the next event (kept for the next frame).
+  void rest(Micros micros);
 };
 
 void Backend::Impl::start() {
@@ -176,12 +190,16 @@ Vec2 Backend::Impl::fromWindow(float x, float y) const {
 void Backend::Impl::handle(const SDL_Event& e) {
   Input& in = engine.input;
   const auto& info = engine.platformServices.info;
+  ++eventsThisFrame;
   switch (e.type) {
     case SDL_QUIT:
       windowOpen = false;
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateScreenSize();
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+        redrawWanted = true;
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.focusChanged(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.focusChanged(false);
       break;
@@ -240,11 +258,20 @@ void Backend::Impl::handle(const SDL_Event& e) {
   }
 }
 
-void Backend::Impl::render() {
+bool Backend::Impl::render(bool always) {
+  const auto& info = engine.platformServices.info;
+  const bool changed =
+      !scene || scene->layOut(engine.world, engine.pictureLibrary, info.screenWidth, info.screenHeight);
+  if (!changed && !always) return false;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  const auto& info = engine.platformServices.info;
-  if (scene) scene->draw(engine.world, engine.pictureLibrary, info.screenWidth, info.screenHeight);
+  if (scene) scene->drawLaidOut();
+  return changed;
+}
+
+void Backend::Impl::rest(Micros micros) {
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, static_cast<int>((micros + 999) / 1000)) == 1) wakingEvent = e;
 }
 
 Backend::Backend(Engine& engine, Options options)
@@ -256,21 +283,27 @@ Backend::~Backend() = default;
 
 bool Backend::pollEvents() {
   if (!impl_->sdlUp) return false;
+  if (impl_->wakingEvent) {
+    const SDL_Event waking = *impl_->wakingEvent;
+    impl_->wakingEvent.reset();
+    impl_->handle(waking);
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) impl_->handle(e);
   return impl_->windowOpen;
 }
 
-void Backend::draw() {
-  if (!impl_->renderer) return;
-  impl_->render();
+bool Backend::draw() {
+  if (!impl_->renderer) return false;
+  const bool changed = impl_->render(true);
   SDL_RenderPresent(impl_->renderer);
+  return changed;
 }
 
 bool Backend::screenshot(const std::string& pngPath) {
   Impl& m = *impl_;
   if (!m.renderer) return false;
-  m.render();
+  m.render(true);
   bool saved = false;
   if (m.offscreen) {
     saved = IMG_SavePNG(m.offscreen, pngPath.c_str()) == 0;
@@ -301,23 +334,37 @@ void Backend::runLoop(int frames, FrameTimes* times) {
     return static_cast<Micros>(static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerMicro);
   };
   Micros last = nowMicros() - kFrameMicros;
+  bool rested = false;
   for (int made = 0; !engine.quitRequested() && (frames < 0 || made < frames); ++made) {
     const Micros begun = nowMicros();
     engine.input.beginFrame();
+    m.eventsThisFrame = 0;
     if (!pollEvents()) break;
-    engine.frame(begun - last);
+    engine.frame(begun - last, rested);
     last = begun;
     if (engine.quitRequested()) break;
-    if (m.renderer) m.render();
+    // A frame that changes nothing on screen shows nothing: the driver would present the same
+    // picture again, which is most of what a still screen would cost.
+    const bool drawn = m.renderer && (m.render(m.redrawWanted) || m.redrawWanted);
+    if (drawn) m.redrawWanted = false;
     // Presenting is where a graphics driver does its drawing: timed apart from the app's part.
     const Micros presenting = nowMicros();
-    if (m.renderer) SDL_RenderPresent(m.renderer);
+    if (drawn) SDL_RenderPresent(m.renderer);
     const Micros ended = nowMicros(), spent = ended - begun;
     if (times) {
       times->add(engine.sceneManager.activeName(), spent, ended - presenting);
-      if (m.renderer) times->firstShown();
+      if (drawn) times->firstShown();
     }
-    if (spent < kFrameMicros) SDL_Delay(static_cast<Uint32>((kFrameMicros - spent + 999) / 1000));
+    // While something moves (or input comes, or a picture is on its way) frames come at the
+    // display's rate; on a still screen the loop rests until input, a timed routine or the bound.
+    const bool moving = drawn || m.eventsThisFrame > 0 || (m.scene && m.scene->awaitingPaintings());
+    const Micros left = kFrameMicros - spent;
+    rested = !moving;
+    if (moving) {
+      if (left > 0) SDL_Delay(static_cast<Uint32>((left + 999) / 1000));
+    } else {
+      m.rest(std::max(left, engine.restBefore(kLongestRestMicros)));
+    }
   }
 }
 

@@ -40,8 +40,9 @@ class Backend {
   /// Reads pending events into the engine's input; call after input.beginFrame().
   /// Returns false once the window has been closed.
   bool pollEvents();
-  /// Draws the scene to the window or the offscreen surface.
-  void draw();
+  /// Draws the scene to the window or the offscreen surface; true when the drawing differs from
+  /// the one before (anything moved, scaled, turned, faded, switched or repainted).
+  bool draw();
   /// Draws the scene and writes it to a PNG file.
   bool screenshot(const std::string& pngPath);
   /// The texts of the last drawing that did not fit their rectangles (each also logged once).
@@ -52,7 +53,9 @@ class Backend {
   [[nodiscard]] const std::string& windowProblem() const;
 
   /// The window's loop: poll, frame, draw, at most 60 frames a second, until quit (or after
-  /// `frames` frames when that is not negative). How long each frame took goes to `times`.
+  /// `frames` frames when that is not negative). How long each frame took goes to `times`. A
+  /// frame that changes nothing on screen shows nothing, and the loop then rests until input, the
+  /// next timed routine or a tenth of a second, so that a still screen costs next to nothing.
   void runLoop(int frames = -1, FrameTimes* times = nullptr);
 
   /// Overlapping one-shots through SDL_mixer (silent when no audio device opens).

@@ -56,6 +56,7 @@ const TextRenderer::Rendered* TextRenderer::render(const Request& r) {
   }
   recent_.push_front(key);
   Entry& entry = entries_[key] = Entry{make(r), recent_.begin()};
+  entry.rendered.serial = ++serial_;
   return entry.rendered.texture ? &entry.rendered : nullptr;
 }
 
@@ -117,7 +118,7 @@ TextRenderer::Rendered TextRenderer::make(const Request& r) {
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const bool overflows =
       (r.wrapWidth > 0 && layout.width > r.wrapWidth) || (r.boxHeight > 0 && layout.height > r.boxHeight);
-  return {texture, layout.width, layout.height, overflows};
+  return {texture, 0, layout.width, layout.height, overflows};
 }
 
 }  // namespace engine::sdl

@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -40,6 +41,8 @@ class TextRenderer {
   };
   struct Rendered {
     SDL_Texture* texture = nullptr;
+    /// Tells textures apart even when a new one takes the memory of one let go.
+    std::uint64_t serial = 0;
     int width = 0, height = 0;
     /// The lines are wider than wrapWidth (a word too long to wrap) or taller than boxHeight.
     bool overflows = false;
@@ -62,6 +65,7 @@ class TextRenderer {
   std::size_t capacity_;
   std::unordered_map<std::string, Entry> entries_;
   std::list<std::string> recent_;  // most recently used first
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace engine::sdl

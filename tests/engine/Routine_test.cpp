@@ -97,4 +97,40 @@ TEST_F(RoutineTest, StoppedRoutineIsNeverResumedAndThrowingRoutineIsLogged) {
   EXPECT_EQ(trace.back(), "c 2");  // the app goes on
   EXPECT_EQ(engine->routines.liveCount(), 0u);
 }
+
+// The window's loop rests on a still screen until the next thing due: never while an animation
+// waits for fixed steps, until the first seconds waiter, else as long as it is allowed.
+TEST_F(RoutineTest, TheAppMayRestUntilItsFirstWaiterIsDue) {
+  constexpr engine::Micros kLongest = 100000;
+  EXPECT_EQ(engine->restBefore(kLongest), kLongest) << "nothing waits";
+  auto late = waitThen("late", 0.5);
+  EXPECT_EQ(engine->restBefore(kLongest), kLongest) << "due after the longest rest";
+  auto soon = waitThen("soon", 0.03);
+  EXPECT_EQ(engine->restBefore(kLongest), 30000);
+  run->frame();
+  EXPECT_EQ(engine->restBefore(kLongest), 10000) << "counted from the frame's time";
+  soon.stop();
+  EXPECT_EQ(engine->restBefore(kLongest), kLongest) << "a stopped routine wakes nothing";
+  auto animation = fixedTwice("a");
+  EXPECT_EQ(engine->restBefore(kLongest), 0) << "an animation keeps frames coming";
+  run->frames(2);
+  EXPECT_EQ(engine->restBefore(kLongest), kLongest) << "until it ends";
+  late.stop();
+  ASSERT_TRUE(loadSceneText("<scene><object name='Shown'><image/></object></scene>"));
+  EXPECT_EQ(engine->restBefore(kLongest), 0) << "a new scene's first frame steps are due";
+  run->frame();
+  EXPECT_EQ(engine->restBefore(kLongest), kLongest);
+}
+
+TEST_F(RoutineTest, AFrameAfterARestDoesNotCountInTheSmoothedFrameTime) {
+  engine::Clock clock;
+  for (int i = 0; i < 8; ++i) clock.beginFrame(20000);
+  EXPECT_FLOAT_EQ(clock.smoothDelta(), 0.02f);
+  const engine::Micros before = clock.frameTime();
+  clock.beginFrame(100000, true);
+  EXPECT_EQ(clock.frameTime(), before + 100000) << "game time still passes";
+  EXPECT_FLOAT_EQ(clock.smoothDelta(), 0.02f);
+  clock.beginFrame(100000);
+  EXPECT_GT(clock.smoothDelta(), 0.02f);
+}
 }  // namespace

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
+#include "engine/Routine.h"
 #include "engine/World.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlShell.h"
 #include "engine/sdl/ShareNotice.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -169,6 +175,80 @@ TEST_F(SdlBackendTest, PicturesPaintedAheadShowAsPaintedOnFirstUseOnceTheirSizeI
   backend.waitForPreparedPictures();
   backend.draw();
   EXPECT_EQ(shoot(backend, "ahead.png").pixels, paintedOnFirstUse.pixels);
+}
+
+// What the window's loop tells a still screen by: the drawing changes with what shows, and with
+// nothing else.
+TEST_F(SdlBackendTest, TheDrawingChangesWithWhatShowsAndOnlyWithThat) {
+  engine::sdl::Backend backend(*engine, {.headless = true});
+  ASSERT_TRUE(loadSceneText(kScene));
+  run->frame();
+  EXPECT_TRUE(backend.draw()) << "the first drawing";
+  EXPECT_FALSE(backend.draw()) << "drawn again";
+  run->frames(3);
+  EXPECT_FALSE(backend.draw()) << "frames that change nothing";
+
+  auto object = [](const char* name) { return engine::world().findAny(name); };
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"an object moves", [&] { object("Marked")->localPosition.x += 1; }, true},
+      {"it is scaled", [&] { object("Marked")->localScale.y = 1.5f; }, true},
+      {"it turns", [&] { object("Turned")->localRotation = {45}; }, true},
+      {"it fades", [&] { object("Tinted")->get<engine::Image>()->color.a = 0.5f; }, true},
+      {"it is switched off", [&] { object("Plain")->setActive(false); }, true},
+      {"another picture is shown", [&] { object("Marked")->get<engine::Image>()->picture = "bar"; }, true},
+      {"a picture shown is registered again",
+       [&] {
+         engine->pictureLibrary.add("bar",
+                                    engine::PictureSpec{200, 50, {}}.rect(0, 0, 200, 50, {0, 1, 0, 1}));
+       },
+       true},
+      {"a text changes", [&] { object("Label")->get<engine::Text>()->text = "Hi"; }, true},
+      {"a text changes colour",
+       [&] {
+         object("Label")->get<engine::Text>()->color = {1, 0, 0, 1};
+       },
+       true},
+      {"a list scrolls", [&] { object("View")->get<engine::ScrollView>()->setVerticalNormalizedPosition(0); },
+       true},
+      {"a clipping panel moves", [&] { object("Clipped")->localPosition.y += 10; }, true},
+      {"a hidden object moves", [&] { object("Hidden")->localPosition.x += 50; }, false},
+      {"a picture not shown is registered", [&] { engine->pictureLibrary.add("unused", marked()); }, false},
+      {"a colour set to what it was", [&] { object("Tinted")->get<engine::Image>()->color.a = 0.5f; }, false},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    run->frame();
+    EXPECT_EQ(backend.draw(), c.shows) << c.what;
+    EXPECT_FALSE(backend.draw()) << c.what << ", drawn again";
+  }
+}
+
+TEST_F(SdlBackendTest, TheWindowRestsOnAStillScreenAndKeepsItsRateWhileSomethingMoves) {
+  engine::sdl::Backend backend(*engine, {.headless = false});
+  ASSERT_TRUE(loadSceneText(kScene));
+  auto secondsFor = [&](int frames) {
+    const auto begun = std::chrono::steady_clock::now();
+    backend.runLoop(frames);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  };
+  // The first frame draws; each later one finds nothing changed and rests a tenth of a second.
+  EXPECT_GE(secondsFor(8), 0.6) << "a still screen rests";
+  bool moving = true;
+  engine::Object* marked = engine::world().findAny("Marked");
+  auto slide = [&]() -> engine::Routine {
+    while (moving) {
+      marked->localPosition.x += 1;
+      co_await engine::nextFixedStep();
+    }
+  };
+  (void)slide();
+  EXPECT_LT(secondsFor(30), 30 * 0.1 * 0.7) << "an animation keeps the display's rate";
+  moving = false;
 }
 
 TEST_F(SdlBackendTest, TheWindowDrawsSharesToTheClipboardWithANoticeAndPlaysSounds) {
