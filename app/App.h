@@ -20,6 +20,9 @@ inline constexpr SceneInfo kScenes[] = {
 /// The app's package identifier (its data folders on a device are named after it).
 inline constexpr const char* kPackageId = "com.trelvana.blackjack";
 inline constexpr const char* kTitle = "Blackjack Trelvana";
+/// The folder in the data folder where the window keeps paintings of pictures between runs (safe
+/// to delete).
+inline constexpr const char* kPictureCacheFolder = "pictures";
 
 /// The folder of scene files and resources the program was built with.
 [[nodiscard]] std::string defaultScenesDirectory();

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,9 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/App.h"
 #include "engine/DesktopRewardedVideo.h"
@@ -166,18 +170,28 @@ int main(int argc, char** argv) {
     scriptText = *text;
   }
   if (args.seed) engine::random::seed(*args.seed);
+#if defined(__GLIBC__)
+  // The window's paintings and textures are large and come and go: each is given memory of its
+  // own, which goes back to the system when it is let go (glibc would otherwise serve later ones
+  // from its heap and keep what they leave).
+  if (!args.headless) mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   engine::sdl::Backend::stopOnSignals();
 
   engine::Platform platform;
   platform.info.packageId = app::kPackageId;
   platform.info.dataDirectory =
       args.dataDir.empty() ? engine::sdl::Backend::userDataDirectory() : args.dataDir;
+  // Paintings of pictures are kept beside the save file, so that later runs need not paint them.
+  const std::string pictureCache =
+      platform.info.dataDirectory.empty() ? "" : platform.info.dataDirectory + "/" + app::kPictureCacheFolder;
   engine::Engine engine(std::move(platform));
   engine::sdl::Backend backend(engine, engine::sdl::Options{.headless = args.headless,
                                                             .width = args.windowWidth,
                                                             .height = args.windowHeight,
                                                             .title = app::kTitle,
-                                                            .preparePictures = !args.headless});
+                                                            .preparePictures = !args.headless,
+                                                            .pictureCacheDirectory = pictureCache});
   if (!args.headless && !backend.windowProblem().empty()) {
     std::cerr << kProgram << ": no window can open here: " << backend.windowProblem()
               << "; run with --headless to play without one\n";

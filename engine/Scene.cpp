@@ -1,5 +1,6 @@
 #include "engine/Scene.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <pugixml.hpp>
@@ -356,6 +357,45 @@ std::string SceneManager::activeName() const {
   return it == scenes_.end() ? "" : it->second.name;
 }
 
+void SceneManager::setLikelyNext(int buildIndex, std::vector<int> next) {
+  likelyNext_[buildIndex] = std::move(next);
+}
+
+std::vector<std::string> SceneManager::likelyNextNames() const {
+  std::vector<std::string> out;
+  if (const auto it = likelyNext_.find(active_); it != likelyNext_.end())
+    for (int next : it->second)
+      if (const auto scene = scenes_.find(next); scene != scenes_.end()) out.push_back(scene->second.name);
+  return out;
+}
+
+std::string SceneManager::textOf(const Entry& entry) {
+  if (entry.file.empty()) return entry.xml;
+  std::ifstream in(entry.file, std::ios::binary);
+  std::stringstream text;
+  if (in) text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> SceneManager::picturesNamed(const std::string& sceneName) const {
+  std::vector<std::string> out;
+  for (const auto& [index, entry] : scenes_) {
+    if (entry.name != sceneName) continue;
+    // A plain look through the text is enough, and much quicker than building the scene.
+    const std::string text = textOf(entry);
+    const std::string mark = "picture=\"";
+    for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+      at += mark.size();
+      const auto end = text.find('"', at);
+      if (end == std::string::npos) break;
+      std::string name = text.substr(at, end - at);
+      if (!name.empty() && std::find(out.begin(), out.end(), name) == out.end())
+        out.push_back(std::move(name));
+    }
+  }
+  return out;
+}
+
 std::vector<int> SceneManager::buildIndexes() const {
   std::vector<int> out;
   for (const auto& [i, _] : scenes_) out.push_back(i);
@@ -370,16 +410,10 @@ bool SceneManager::loadNow(int buildIndex) {
     log::error("No scene with build index " + std::to_string(buildIndex));
     return false;
   }
-  std::stringstream text;
-  if (it->second.file.empty()) {
-    text << it->second.xml;
-  } else {
-    std::ifstream in(it->second.file, std::ios::binary);
-    if (!in) {
-      log::error("Cannot read scene file " + it->second.file);
-      return false;
-    }
-    text << in.rdbuf();
+  const std::string text = textOf(it->second);
+  if (text.empty()) {
+    log::error("Cannot read scene file " + it->second.file);
+    return false;
   }
   // The old scene's routines end before its objects go.
   const int old = world_.currentScene();
@@ -390,7 +424,7 @@ bool SceneManager::loadNow(int buildIndex) {
     scheduler_.collect();
   }
   active_ = buildIndex;
-  return build(text.str(), it->second.name);
+  return build(text, it->second.name);
 }
 
 bool SceneManager::buildFromText(const std::string& xml, const std::string& name) { return build(xml, name); }

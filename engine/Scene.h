@@ -64,6 +64,13 @@ class SceneManager {
 
   [[nodiscard]] int activeBuildIndex() const { return active_; }
   [[nodiscard]] std::string activeName() const;
+  /// Declares the scenes a player most likely opens next from `buildIndex`, likeliest first: a
+  /// window paints their pictures ahead while that scene shows.
+  void setLikelyNext(int buildIndex, std::vector<int> next);
+  /// The names of the scenes likely opened next from the active one, likeliest first.
+  [[nodiscard]] std::vector<std::string> likelyNextNames() const;
+  /// The pictures a scene's description names (without building it), in order, each once.
+  [[nodiscard]] std::vector<std::string> picturesNamed(const std::string& sceneName) const;
   [[nodiscard]] int sceneCount() const { return static_cast<int>(scenes_.size()); }
   [[nodiscard]] std::vector<int> buildIndexes() const;
   [[nodiscard]] bool hasPendingLoad() const { return pending_ >= 0; }
@@ -83,10 +90,13 @@ class SceneManager {
     std::string name, file, xml;
   };
   bool build(const std::string& xml, const std::string& name);
+  /// The description's text ("" when it cannot be read).
+  [[nodiscard]] static std::string textOf(const Entry& entry);
   World& world_;
   RoutineScheduler& scheduler_;
   ComponentRegistry& registry_;
   std::map<int, Entry> scenes_;
+  std::map<int, std::vector<int>> likelyNext_;
   int active_ = -1;
   int pending_ = -1;
   int sceneHandle_ = 0;

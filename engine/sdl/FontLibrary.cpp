@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <mutex>
@@ -35,7 +36,36 @@ const char* fileName(Font face) {
   }
   return "DejaVuSans.ttf";
 }
+// A font file read once for every library of the process: the fonts of several threads only
+// read its bytes, which is safe at the same time.
+std::shared_ptr<const std::vector<std::uint8_t>> sharedFile(const std::string& path) {
+  static std::mutex lock;
+  static std::map<std::string, std::weak_ptr<const std::vector<std::uint8_t>>> files;
+  std::lock_guard guard(lock);
+  if (auto kept = files[path].lock()) return kept;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.good() && !in.eof()) bytes.clear();
+  if (bytes.empty()) return nullptr;
+  auto shared = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  files[path] = shared;
+  return shared;
+}
 }  // namespace
+
+std::string FontLibrary::filesIdentity(const std::string& directory) {
+  std::string out;
+  for (Font face :
+       {Font::Sans, Font::SansBold, Font::Mono, Font::Serif, Font::SerifBold, Font::SansCondensedBold}) {
+    const std::filesystem::path path = std::filesystem::path(directory) / fileName(face);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto time = std::filesystem::last_write_time(path, ec).time_since_epoch().count();
+    out += std::string(fileName(face)) + " " + std::to_string(ec ? 0 : size) + " " +
+           std::to_string(ec ? 0 : time) + "; ";
+  }
+  return out;
+}
 
 FontLibrary::FontLibrary(std::string directory, std::size_t maxOpen)
     : directory_(std::move(directory)), maxOpen_(std::max<std::size_t>(maxOpen, 1)) {
@@ -52,18 +82,16 @@ FontLibrary::~FontLibrary() {
 }
 
 const std::vector<std::uint8_t>* FontLibrary::fileOf(Font face) {
-  if (auto it = files_.find(face); it != files_.end()) return &it->second;
+  if (auto it = files_.find(face); it != files_.end()) return it->second.get();
   if (missing_[face]) return nullptr;
   const std::string path = directory_ + "/" + fileName(face);
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) bytes.clear();
-  if (bytes.empty()) {
+  auto bytes = sharedFile(path);
+  if (!bytes) {
     log::error("Cannot read the font " + path + ": texts in it are not drawn");
     missing_[face] = true;
     return nullptr;
   }
-  return &(files_[face] = std::move(bytes));
+  return (files_[face] = std::move(bytes)).get();
 }
 
 TTF_Font* FontLibrary::font(Font face, int pixelSize) {

@@ -1,12 +1,13 @@
 #pragma once
 // The DejaVu faces the game writes with, opened at whole pixel sizes on demand. Each file is
-// read once into memory; the opened sizes are kept in a small bounded cache, since animations
-// and best-fit texts ask for many sizes. It keeps SDL_ttf started while it lives. A library and
-// its fonts serve one thread; libraries on several threads may live side by side.
+// read once into memory, and shared by the libraries of every thread; the opened sizes are kept in a small
+// bounded cache, since animations and best-fit texts ask for many sizes. It keeps SDL_ttf started while it
+// lives. A library and its fonts serve one thread; libraries on several threads may live side by side.
 
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ class FontLibrary {
   [[nodiscard]] const std::string& directory() const { return directory_; }
   /// Height of a capital letter above the baseline, in pixels (for centring texts on a point).
   [[nodiscard]] int capHeight(Font face, int pixelSize);
+  /// The names, sizes and times of the face files in `directory`, which tell when they change.
+  [[nodiscard]] static std::string filesIdentity(const std::string& directory);
 
  private:
   struct Key {
@@ -48,7 +51,7 @@ class FontLibrary {
   bool started_ = false;
   std::string directory_;
   std::size_t maxOpen_;
-  std::map<Font, std::vector<std::uint8_t>> files_;
+  std::map<Font, std::shared_ptr<const std::vector<std::uint8_t>>> files_;
   std::map<Font, bool> missing_;
   std::map<Key, Open> open_;
   std::list<Key> recent_;  // most recently used first

@@ -250,14 +250,38 @@ void paint(Canvas& canvas, const Shape& s, FontLibrary* fonts) {
 
 }  // namespace
 
-RasterImage PictureRasterizer::rasterize(const PictureSpec& spec, float scale, int padding) const {
+std::string PictureRasterizer::drawingVersion(const std::string& fontDirectory) {
+  std::string out = "painting " + std::to_string(kVersion);
+  const SDL_version* ttf = TTF_Linked_Version();
+  out += ", SDL_ttf " + std::to_string(ttf->major) + "." + std::to_string(ttf->minor) + "." +
+         std::to_string(ttf->patch);
+  int major = 0, minor = 0, patch = 0;
+  TTF_GetFreeTypeVersion(&major, &minor, &patch);
+  out += ", FreeType " + std::to_string(major) + "." + std::to_string(minor) + "." + std::to_string(patch);
+  out += ", fonts " + FontLibrary::filesIdentity(fontDirectory);
+  return out;
+}
+
+namespace {
+float scaleFor(const PictureSpec& spec, float scale) {
   const float largest = static_cast<float>(std::max(spec.width, spec.height));
-  if (largest * scale > kMaxSide) scale = kMaxSide / largest;
-  if (!(scale > 0)) scale = 1;
-  const int w =
-      std::clamp(static_cast<int>(std::ceil(static_cast<float>(spec.width) * scale - 1e-3f)), 1, kMaxSide);
-  const int h =
-      std::clamp(static_cast<int>(std::ceil(static_cast<float>(spec.height) * scale - 1e-3f)), 1, kMaxSide);
+  if (largest * scale > PictureRasterizer::kMaxSide) scale = PictureRasterizer::kMaxSide / largest;
+  return scale > 0 ? scale : 1;
+}
+int sideAt(int length, float scale) {
+  return std::clamp(static_cast<int>(std::ceil(static_cast<float>(length) * scale - 1e-3f)), 1,
+                    PictureRasterizer::kMaxSide);
+}
+}  // namespace
+
+int PictureRasterizer::paintedSide(const PictureSpec& spec, int length, int power) {
+  return sideAt(length, scaleFor(spec, std::ldexp(1.0f, power)));
+}
+
+RasterImage PictureRasterizer::rasterize(const PictureSpec& spec, float scale, int padding) const {
+  scale = scaleFor(spec, scale);
+  const int w = sideAt(spec.width, scale);
+  const int h = sideAt(spec.height, scale);
   Canvas canvas(w, h, scale, std::clamp(padding, 0, 64));
   for (const Shape& shape : spec.shapes) paint(canvas, shape, fonts_);
   RasterImage out = canvas.finish();

@@ -10,6 +10,7 @@
 // turned text is the same text turned half a turn about its anchor point.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Picture.h"
@@ -40,6 +41,15 @@ class PictureRasterizer {
 
   /// The largest side a picture is painted at.
   static constexpr int kMaxSide = 4096;
+  /// The pixels a side of `length` picture pixels takes painted at 2^power (without padding).
+  [[nodiscard]] static int paintedSide(const PictureSpec& spec, int length, int power);
+
+  /// Raise it whenever a change to the painting code changes what it paints: paintings kept
+  /// between runs are told apart by it.
+  static constexpr int kVersion = 1;
+  /// Names what paints a picture's pixels: this code's version, SDL_ttf's and FreeType's, and the
+  /// font files in `fontDirectory` (their sizes and times).
+  [[nodiscard]] static std::string drawingVersion(const std::string& fontDirectory);
 
  private:
   FontLibrary* fonts_;

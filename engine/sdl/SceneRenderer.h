@@ -6,11 +6,18 @@
 //
 // Pictures are painted from their shape lists at the power-of-two scale nearest above the size
 // they are shown at (at most twice their own size), so that filtering never shrinks a texture by
-// more than half and the edges stay smooth. With a preparer, every picture in the library is
-// painted ahead on worker threads, at the size it has on this screen when drawn at its own size
-// (as most are), again whenever pictures are added or the screen changes size: a frame then never
-// paints, but uploads what is ready and shows the nearest size there is until the exact one is.
-// Without one (headless runs) a picture is painted the first time it is drawn.
+// more than half and the edges stay smooth. Without a preparer (headless runs) a picture is
+// painted the first time it is drawn. With one, on worker threads:
+// - every picture in the library is painted ahead at the size it has on this screen when drawn at
+//   its own size (as most are), again whenever pictures are added or the screen changes size;
+//   with a disk cache these paintings are kept on disk only, for later;
+// - what each scene drew, at the sizes drawn, is noted (in the cache, for the next run), and
+//   while a scene shows, the paintings of the scenes likely opened next are made ready and turned
+//   into textures a few at a time, likeliest scene and smallest picture first;
+// - a frame that lacks paintings asks for them all at once and waits for the workers (and joins
+//   them), unless another size stands in until the exact one is ready.
+// Textures of pictures not drawn lately go once they pass a bound in bytes, the least recently
+// drawn first (those of the likely next scenes are kept with the ones shown).
 //
 // A button's state (engine::Button::stateTint) is multiplied over its own picture and over every
 // text below it, so its label dims with its face; pictures below it (chips lying on a bet spot
@@ -19,9 +26,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +38,7 @@
 #include "engine/Math.h"
 #include "engine/sdl/PicturePreparer.h"
 #include "engine/sdl/PictureRasterizer.h"
+#include "engine/sdl/ShownPictures.h"
 #include "engine/sdl/TextOverflow.h"
 #include "engine/sdl/TextRenderer.h"
 
@@ -44,28 +54,62 @@ namespace engine::sdl {
 
 class FontLibrary;
 
+/// How many bytes of picture and of text textures a renderer keeps at most, beyond those a frame
+/// draws.
+struct TextureBudgets {
+  std::uint64_t pictures = 64ull << 20, texts = 16ull << 20;
+};
+
 class SceneRenderer {
  public:
-  /// `preparers` worker threads paint pictures ahead (none: each is painted when first drawn).
-  SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts, int preparers = 0);
+  /// Clear pixels round each painting, so that turned edges stay soft.
+  static constexpr int kPicturePadding = 1;
+  /// A painting larger than this goes up as a texture in strips over a few frames, a smaller one
+  /// standing in meanwhile.
+  static constexpr std::uint64_t kLargeBytes = 4ull << 20;
+
+  /// With `preparer` pictures are painted ahead (without, each is painted when first drawn), and
+  /// with `cache` what each scene drew is noted there for the next run.
+  SceneRenderer(SDL_Renderer* renderer, FontLibrary& fonts,
+                std::unique_ptr<PicturePreparer> preparer = nullptr,
+                std::shared_ptr<PictureCache> cache = nullptr, TextureBudgets budgets = {});
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
+  /// A scene likely opened next, with the pictures its description names (painted ahead at this
+  /// screen's size until a run has noted what it draws).
+  struct Coming {
+    std::string name;
+    std::vector<std::string> pictures;
+  };
+  /// The scene being drawn, and those likely opened next from it (likeliest first).
+  void showing(const std::string& scene, std::vector<Coming> next);
+
   /// Lays out the drawing of the world on a screen of `width` x `height` pixels, pictures from
   /// `library` (uploading the paintings that are ready); true when it differs from the drawing
   /// laid out before, so that an unchanged screen need not be drawn and shown again.
-  bool layOut(const World& world, const PictureLibrary& library, int width, int height);
+  /// With `exact` no other size stands in for a picture: the layout waits for every painting
+  /// (a screenshot shows what the screen settles on).
+  bool layOut(const World& world, const PictureLibrary& library, int width, int height, bool exact = false);
   /// Draws what was laid out last onto the renderer's target.
   void drawLaidOut();
   /// Lays out and draws; true when the drawing changed.
   bool draw(const World& world, const PictureLibrary& library, int width, int height);
-  /// True when the last layout showed a picture at another size than the one wanted while its
-  /// painting is on its way: the screen changes when it arrives, so frames should keep coming.
+  /// True while paintings are on their way: a picture shown at another size than the one wanted
+  /// (the screen changes when it arrives) or those of the scenes likely next (to be turned into
+  /// textures a few a frame). Frames should keep coming meanwhile.
   [[nodiscard]] bool awaitingPaintings() const { return awaitingPaintings_; }
 
-  /// Textures painted so far, over all pictures and scales (for tests and tuning).
+  /// Asks the preparer for the paintings the scene shown first on a `width` x `height` screen
+  /// drew in an earlier run, from the cache: a window calls it before its renderer starts.
+  static void recallFirstScene(PictureCache& cache, PicturePreparer& preparer, int width, int height);
+
+  /// Picture textures held, over all pictures and scales, and their bytes.
   [[nodiscard]] std::size_t pictureTextureCount() const;
+  [[nodiscard]] std::uint64_t pictureTextureBytes() const { return textureBytes_; }
+  /// Bytes held in textures of texts.
+  [[nodiscard]] std::uint64_t textTextureBytes() const { return texts_.textureBytes(); }
   /// Waits until the workers have painted everything asked of them.
   void waitForPreparedPictures() const;
 
@@ -78,11 +122,15 @@ class SceneRenderer {
   struct Texture {
     SDL_Texture* texture = nullptr;
     std::uint64_t serial = 0;
+    std::uint64_t bytes = 0;
+    std::uint64_t usedInFrame = 0;
   };
   struct Painted {
     std::uint64_t fingerprint = 0;
-    std::uint64_t checkedInFrame = 0;
-    std::map<int, Texture> byScale;  // key: power of two of the scale
+    std::uint64_t checkedRevision = 0;
+    bool checked = false;
+    std::map<int, Texture> byScale;        // key: power of two of the scale
+    std::map<int, std::uint64_t> notedIn;  // power: the scene visit it was last noted in
   };
   /// One copy of a texture onto the screen, as the layout asks for it.
   struct Command {
@@ -102,14 +150,49 @@ class SceneRenderer {
   void drawObject(const Object& object, Color labelTint);
   void drawImage(const Object& object, const Image& image, Color tint);
   void drawText(const Object& object, const Text& text, Color tint);
+  /// The clear border of the picture's painting drawn `w` x `h`, in screen pixels.
+  [[nodiscard]] static Vec2 paddingOf(const PictureSpec& spec, float w, float h);
+  /// False when `dst`, turned `degrees` about `pivot` (from its corner; its centre when null),
+  /// lies wholly outside the clip (or the screen), where drawing it leaves no pixel.
+  [[nodiscard]] bool mayShow(const SDL_FRect& dst, double degrees, const SDL_FPoint* pivot) const;
   void reportOverflow(const Object& object, const Text& text, const TextRenderer::Rendered& rendered,
                       const TextRenderer::Request& request);
-  /// The picture's texture for a rectangle of `w` x `h` pixels; null for an unknown name.
+  /// One pass over the world, laying out its drawing; false when paintings were missing.
+  bool layOutPass(const World& world);
+  /// The picture's texture for a rectangle of `w` x `h` pixels; null for an unknown name, and
+  /// in a first pass for one whose painting is to be waited for.
   Texture pictureTexture(const std::string& name, float w, float h);
+  /// The bytes of the picture's painting at 2^power.
+  [[nodiscard]] static std::uint64_t paintedBytes(const PictureSpec& spec, int power);
+  /// The picture's textures, emptied when its shapes changed since they were painted.
+  Painted& paintedOf(const std::string& name, const PictureSpec& spec);
   /// Keeps a painting as the picture's texture at that power.
-  Texture keep(Painted& painted, const std::string& name, int power, const RasterImage& image);
+  Texture& keep(Painted& painted, const std::string& name, int power, const RasterImage& image);
+  /// Keeps a texture made of the painting as the picture's at that power.
+  Texture& adopt(Painted& painted, int power, SDL_Texture* texture, const RasterImage& image);
   /// Asks the workers for every picture at this screen's size, when something changed.
   void prepareAhead(const PictureLibrary& library, int width, int height);
+  /// Makes the textures of the likely next scenes, and those this scene drew before, ready, a
+  /// few a frame; keeps those it has.
+  void prepareNextScenes();
+  /// The scenes whose paintings are made ready ahead, in order.
+  [[nodiscard]] std::vector<std::string> aheadOrder() const;
+  /// The paintings a scene drew in an earlier run or, when none is noted, those its description
+  /// names at this screen's size.
+  [[nodiscard]] const std::vector<ShownPictures::Use>& usesOf(const std::string& scene);
+  /// The paintings (name and power) of the likely next scenes and this one.
+  [[nodiscard]] std::set<std::pair<std::string, int>> wantedAhead();
+  /// Lets go of the paintings asked for scenes no longer likely next.
+  void forgetUnwanted();
+  /// A texture for the next scenes goes up in strips, a few a frame.
+  void startUpload(const PicturePreparer::Key& key, RasterImage image);
+  /// Uploads strips until `until` (all of it for kNow); true once it is done and kept.
+  bool continueUpload(const std::chrono::steady_clock::time_point& until);
+  /// Lets the least recently drawn textures go down to the budget.
+  void evict();
+  void noteUse(const std::string& name, Painted& painted, const PictureSpec& spec, int power);
+  void saveNote();
+  [[nodiscard]] std::string screenName() const;
 
   SDL_Renderer* renderer_;
   PictureRasterizer rasterizer_;
@@ -125,11 +208,33 @@ class SceneRenderer {
   std::set<std::string> reportedOverflows_;
   std::vector<SDL_Rect> clips_;
   std::unique_ptr<PicturePreparer> preparer_;
+  std::shared_ptr<PictureCache> cache_;
+  ShownPictures shown_;
+  bool shownChanged_ = false;
+  std::string scene_;
+  std::uint64_t sceneSerial_ = 1;
+  std::vector<Coming> next_;
+  /// The paintings guessed for scenes a run has not noted yet, by scene.
+  std::map<std::string, std::vector<ShownPictures::Use>> guessed_;
+  std::vector<PicturePreparer::Key> missing_;
+  /// Paintings asked for the next scenes and not yet taken, with their bytes.
+  std::map<PicturePreparer::Key, std::uint64_t> ahead_;
+  struct Upload {
+    PicturePreparer::Key key;
+    RasterImage image;
+    SDL_Texture* texture = nullptr;
+    int rows = 0;  // uploaded so far, from the top
+  };
+  std::optional<Upload> uploading_;
+  bool secondPass_ = false;
+  bool exact_ = false;
+  std::uint64_t textureBytes_ = 0;
+  const std::uint64_t textureBudget_;
   std::uint64_t preparedRevision_ = 0;
   int preparedPower_ = 0;
   bool preparedOnce_ = false;
   const PictureLibrary* library_ = nullptr;
-  int height_ = 0;
+  int width_ = 0, height_ = 0;
   std::uint64_t frame_ = 0;
 };
 

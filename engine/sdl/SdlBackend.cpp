@@ -55,6 +55,8 @@ struct Backend::Impl {
   SDL_Surface* offscreen = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<FontLibrary> fonts;
+  std::shared_ptr<PictureCache> pictureCache;
+  std::unique_ptr<PicturePreparer> preparer;
   std::unique_ptr<SceneRenderer> scene;
   std::shared_ptr<SdlAudio> audio;
   std::shared_ptr<SdlShell> shell;
@@ -67,15 +69,18 @@ struct Backend::Impl {
   int eventsThisFrame = 0;
   std::optional<SDL_Event> wakingEvent;
   bool redrawWanted = true;
+  std::string shownScene;
 
   Impl(Engine& e, Options o) : engine(e), options(std::move(o)) {}
   ~Impl();
   void start();
+  void startPreparing();
   void updateScreenSize();
   [[nodiscard]] Vec2 fromWindow(float x, float y) const;
   void handle(const SDL_Event& e);
-  /// Lays out the scene and draws it when it changed or `always`; true when it changed.
-  bool render(bool always);
+  /// Lays out the scene (`exact`: see SceneRenderer::layOut) and draws it when it changed or
+  /// `always`; true when it changed.
+  bool render(bool always, bool exact = false);
   /// Waits up to `micros` for the next event (kept for the next frame).
   void rest(Micros micros);
 };
@@ -100,6 +105,7 @@ void Backend::Impl::start() {
     windowOpen = false;
     return;
   }
+  startPreparing();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::error(std::string("Cannot start SDL: ") + SDL_GetError());
     windowProblem = std::string("SDL cannot start its video (") + SDL_GetError() + ")";
@@ -121,6 +127,10 @@ void Backend::Impl::start() {
         SDL_CreateRGBSurfaceWithFormat(0, kHeadlessWidth, kHeadlessHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = offscreen ? SDL_CreateSoftwareRenderer(offscreen) : nullptr;
   } else {
+    // Pictures are drawn flat, one over the other: no depth or stencil buffer, each of which would
+    // take as much memory as the screen (all of it the process's own under a software driver).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options.width, options.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
@@ -145,11 +155,25 @@ void Backend::Impl::start() {
     log::info(std::string("Drawing with SDL's ") + about.name + " renderer");
   updateScreenSize();
   fonts = std::make_unique<FontLibrary>(options.fontDirectory);
+  scene = std::make_unique<SceneRenderer>(
+      renderer, *fonts, std::move(preparer), pictureCache,
+      TextureBudgets{options.pictureTextureBudget, options.textTextureBudget});
+}
+
+// The painters start before SDL does, so that the first scene's paintings are read back from
+// the cache while SDL opens the window and its renderer, which takes most of the launch.
+void Backend::Impl::startPreparing() {
+  if (!options.preparePictures) return;
+  if (!options.pictureCacheDirectory.empty())
+    pictureCache = std::make_shared<PictureCache>(options.pictureCacheDirectory,
+                                                  PictureRasterizer::drawingVersion(options.fontDirectory),
+                                                  options.pictureCacheBytes);
   // The main thread draws and uploads; a few workers paint, leaving a core for the rest.
-  const int preparers = options.preparePictures
-                            ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4)
-                            : 0;
-  scene = std::make_unique<SceneRenderer>(renderer, *fonts, preparers);
+  const int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 1, 4);
+  preparer = std::make_unique<PicturePreparer>(options.fontDirectory, workers, SceneRenderer::kPicturePadding,
+                                               pictureCache);
+  if (pictureCache && !options.headless)
+    SceneRenderer::recallFirstScene(*pictureCache, *preparer, options.width, options.height);
 }
 
 Backend::Impl::~Impl() {
@@ -258,10 +282,17 @@ void Backend::Impl::handle(const SDL_Event& e) {
   }
 }
 
-bool Backend::Impl::render(bool always) {
+bool Backend::Impl::render(bool always, bool exact) {
   const auto& info = engine.platformServices.info;
-  const bool changed =
-      !scene || scene->layOut(engine.world, engine.pictureLibrary, info.screenWidth, info.screenHeight);
+  if (scene && engine.sceneManager.activeName() != shownScene) {
+    shownScene = engine.sceneManager.activeName();
+    std::vector<SceneRenderer::Coming> next;
+    for (std::string& name : engine.sceneManager.likelyNextNames())
+      next.push_back({name, engine.sceneManager.picturesNamed(name)});
+    scene->showing(shownScene, std::move(next));
+  }
+  const bool changed = !scene || scene->layOut(engine.world, engine.pictureLibrary, info.screenWidth,
+                                               info.screenHeight, exact);
   if (!changed && !always) return false;
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
@@ -303,7 +334,7 @@ bool Backend::draw() {
 bool Backend::screenshot(const std::string& pngPath) {
   Impl& m = *impl_;
   if (!m.renderer) return false;
-  m.render(true);
+  m.render(true, true);
   bool saved = false;
   if (m.offscreen) {
     saved = IMG_SavePNG(m.offscreen, pngPath.c_str()) == 0;
@@ -333,6 +364,9 @@ void Backend::runLoop(int frames, FrameTimes* times) {
   auto nowMicros = [ticksPerMicro] {
     return static_cast<Micros>(static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerMicro);
   };
+  // The first scene is laid out once before the first frame, so that its textures are made as
+  // part of the launch rather than in a frame.
+  if (m.renderer && m.scene) (void)m.render(false);
   Micros last = nowMicros() - kFrameMicros;
   bool rested = false;
   for (int made = 0; !engine.quitRequested() && (frames < 0 || made < frames); ++made) {
@@ -343,9 +377,12 @@ void Backend::runLoop(int frames, FrameTimes* times) {
     engine.frame(begun - last, rested);
     last = begun;
     if (engine.quitRequested()) break;
-    // A frame that changes nothing on screen shows nothing: the driver would present the same
-    // picture again, which is most of what a still screen would cost.
-    const bool drawn = m.renderer && (m.render(m.redrawWanted) || m.redrawWanted);
+    // A scene just loaded is drawn once its first frame steps have set it up (in the next frame,
+    // which follows at once), not as its file lays it out. A frame that changes nothing on screen
+    // shows nothing: the driver would present the same picture again, which is most of what a
+    // still screen would cost.
+    const bool settingUp = engine.world.firstStepsDue();
+    const bool drawn = m.renderer && !settingUp && (m.render(m.redrawWanted) || m.redrawWanted);
     if (drawn) m.redrawWanted = false;
     // Presenting is where a graphics driver does its drawing: timed apart from the app's part.
     const Micros presenting = nowMicros();
@@ -359,7 +396,8 @@ void Backend::runLoop(int frames, FrameTimes* times) {
     // display's rate; on a still screen the loop rests until input, a timed routine or the bound.
     const bool moving = drawn || m.eventsThisFrame > 0 || (m.scene && m.scene->awaitingPaintings());
     const Micros left = kFrameMicros - spent;
-    rested = !moving;
+    rested = !moving && !settingUp;
+    if (settingUp) continue;
     if (moving) {
       if (left > 0) SDL_Delay(static_cast<Uint32>((left + 999) / 1000));
     } else {
@@ -370,6 +408,14 @@ void Backend::runLoop(int frames, FrameTimes* times) {
 
 void Backend::waitForPreparedPictures() const {
   if (impl_->scene) impl_->scene->waitForPreparedPictures();
+}
+
+std::uint64_t Backend::pictureTextureBytes() const {
+  return impl_->scene ? impl_->scene->pictureTextureBytes() : 0;
+}
+
+std::uint64_t Backend::textTextureBytes() const {
+  return impl_->scene ? impl_->scene->textTextureBytes() : 0;
 }
 
 const std::string& Backend::windowProblem() const { return impl_->windowProblem; }

@@ -6,6 +6,7 @@
 //
 // This is the only part of the program that includes SDL.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,13 @@ struct Options {
   /// Paint every picture ahead of its first use on worker threads, so that no frame waits for
   /// one (the window wants it; a short headless run is quicker painting only what it shows).
   bool preparePictures = false;
+  /// With preparePictures, the folder where paintings are kept between runs ("" for none), and
+  /// how large it may grow.
+  std::string pictureCacheDirectory{};
+  std::uint64_t pictureCacheBytes = 64ull << 20;
+  /// Bytes of picture and of text textures kept beyond those a frame draws: the least recently
+  /// drawn go past them.
+  std::uint64_t pictureTextureBudget = 64ull << 20, textTextureBudget = 16ull << 20;
 };
 
 class Backend {
@@ -49,6 +57,9 @@ class Backend {
   [[nodiscard]] std::vector<TextOverflow> textOverflows() const;
   /// Waits until the pictures being painted ahead are ready (at once without preparePictures).
   void waitForPreparedPictures() const;
+  /// Bytes held in textures of pictures and of texts (for tests and tuning).
+  [[nodiscard]] std::uint64_t pictureTextureBytes() const;
+  [[nodiscard]] std::uint64_t textTextureBytes() const;
   /// Why the window could not open ("" when it is open, and in a headless run).
   [[nodiscard]] const std::string& windowProblem() const;
 

@@ -1,7 +1,9 @@
 #pragma once
 // Labels as textures: a text laid out in lines (its own breaks, word-wrapped to its box),
 // aligned left, centred or right, written in white so that one texture serves every colour
-// (the colour is applied when it is drawn). The most recently used layouts are kept.
+// (the colour is applied when it is drawn). A text can be measured without its texture (for one
+// that cannot be seen). The most recently used layouts are kept, and their textures up to a bound
+// in bytes.
 //
 // A text that does not fit its box is never cut: it is drawn whole, spilling over, and its
 // layout says so (`overflows`), so that the caller can report it.
@@ -12,6 +14,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Picture.h"
 
@@ -21,7 +24,8 @@ class FontLibrary;
 
 class TextRenderer {
  public:
-  TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity = 400);
+  TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity = 2000,
+               std::uint64_t textureBytes = 16ull << 20);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
@@ -48,21 +52,36 @@ class TextRenderer {
     bool overflows = false;
   };
 
-  /// The laid-out text, or null when there is nothing to draw (empty text, no font). Valid until
-  /// `capacity` other layouts have been asked for.
+  /// Starts a frame: layouts and textures past the bounds go, least recently used first, but
+  /// never those of the frame before. What this frame asks for stays valid until the next.
+  void beginFrame();
+  /// The laid-out text's size, without its texture, or null when there is nothing to draw (empty
+  /// text, no font).
+  [[nodiscard]] const Rendered* measure(const Request& request);
+  /// The laid-out text with its texture, or null when there is nothing to draw.
   [[nodiscard]] const Rendered* render(const Request& request);
   [[nodiscard]] std::size_t cachedCount() const { return entries_.size(); }
+  [[nodiscard]] std::uint64_t textureBytes() const { return textureBytes_; }
 
  private:
   struct Entry {
     Rendered rendered;
+    std::vector<std::string> lines;
+    int fontSize = 0;
+    bool drawable = false;
+    std::uint64_t usedInFrame = 0;
     std::list<std::string>::iterator use;
   };
-  [[nodiscard]] Rendered make(const Request& request);
+  [[nodiscard]] Entry* entryOf(const Request& request);
+  [[nodiscard]] Entry layOut(const Request& request);
+  void makeTexture(const Request& request, Entry& entry);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
   std::size_t capacity_;
+  std::uint64_t textureBudget_;
+  std::uint64_t textureBytes_ = 0;
+  std::uint64_t frame_ = 1;
   std::unordered_map<std::string, Entry> entries_;
   std::list<std::string> recent_;  // most recently used first
   std::uint64_t serial_ = 0;

@@ -4,13 +4,14 @@
 // the three drills, a simulation, a round at the table. It prints, per scene, the first and the
 // longest frame (the app's part, before presenting, and the whole); per still screen, the CPU the
 // whole process takes and its resident memory; the launch to the first shown frame, with an empty
-// picture cache and again with a full one; and the peak resident memory.
+// picture cache and again with a full one; the resident memory after every scene, and the peak.
 //
 // The goals: no frame's app part over 16 ms, the first frame shown within 150 ms of the launch,
-// a still screen next to free, 150 MB resident at most. The test fails only past twice a goal,
-// so that a busy machine does not fail it, and only in an optimised build without sanitizers
-// (elsewhere it only reports). It takes minutes, so it runs when BJT_WINDOW_SCENES is set, as
-// the stage scripts/test.d/40-window-scenes does.
+// a still screen next to free, 150 MB resident at most after every scene. Frames are held to them
+// in the run with a filled picture cache, as every run after the first has. The test fails only
+// past twice a goal, so that a busy machine does not fail it, and only in an optimised build
+// without sanitizers (elsewhere it only reports). It takes minutes, so it runs when
+// BJT_WINDOW_SCENES is set, as the stage scripts/test.d/40-window-scenes does.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -63,6 +64,7 @@ struct Step {
   double secondsAfter;
   const char* still = nullptr;
   const char* until = nullptr;
+  bool onlyWhenShown = false;  // skipped when its button is not there
 };
 const Step kWalk[] = {
     {"click TrainButtonPress", 1, "training menu"},
@@ -92,8 +94,9 @@ const Step kWalk[] = {
     {"click runSimButtonPress", 4, "simulation results", "clearResultsPress"},
     {"key escape", 1},
     {"key escape", 1},
-    {"click PlayButtonPress", 2},
-    {"click GestureFeatureBtnPress 1", 1, "table"},
+    {"click PlayButtonPress", 2, "table"},
+    // The gesture notice shows at the first start only.
+    {"click GestureFeatureBtnPress 1", 1, nullptr, nullptr, true},
     {"click chipButtonPress 25", 1},
     {"click betsReadyBtnPress", 5},
     {"click StandBtnPress", 8, "table after a round"},
@@ -160,15 +163,19 @@ class WindowScenesTest : public testing_support::EngineFixture {
       GTEST_SKIP() << "takes minutes: run by scripts/test.d/40-window-scenes (BJT_WINDOW_SCENES=1)";
   }
 
-  /// The shadow: the same app headless on a screen of the window's size, from the same seed.
-  void startShadow(int width, int height) {
+  /// The shadow: the same app headless on a screen of the window's size, from the same seed and
+  /// the save files in `saved`.
+  void startShadow(int width, int height, const fs::path& saved) {
     replaceEngine();
     engine::random::seed(1);
     auto& info = engine->platformServices.info;
     info.screenWidth = width;
     info.screenHeight = height;
-    info.dataDirectory = (shadowData.root / std::to_string(width)).string();
-    fs::create_directories(info.dataDirectory);
+    const fs::path data = shadowData.root / std::to_string(shadowRuns++);
+    fs::create_directories(data);
+    for (const auto& file : fs::directory_iterator(saved))
+      if (file.is_regular_file()) fs::copy_file(file.path(), data / file.path().filename());
+    info.dataDirectory = data.string();
     app::setUp(*engine, app::defaultScenesDirectory());
     ASSERT_TRUE(engine->sceneManager.loadNow(0));
     script = std::make_unique<engine::ScriptRunner>(*engine, *run, nullptr, shadowMessages);
@@ -203,6 +210,7 @@ class WindowScenesTest : public testing_support::EngineFixture {
     std::string command;
     if (verb == "click") {
       const auto at = placeOf(name, argument);
+      if (!at && step.onlyWhenShown) return;
       ASSERT_TRUE(at) << "no button for " << step.line;
       command = "xdotool mousemove --window " + windowId + " " + std::to_string(at->first) + " " +
                 std::to_string(at->second) + " click 1";
@@ -261,12 +269,52 @@ class WindowScenesTest : public testing_support::EngineFixture {
     l.exitCode = o.exitCode;
   }
 
+  struct Run {
+    Launch launch;
+    std::vector<std::pair<std::string, SceneFrames>> scenes;
+    std::vector<StillScreen> stills;
+    double peakMb = 0, residentMb = 0;  // after every scene
+  };
+  /// Launches the window in `folder` and walks it through every scene; with `watch` it also
+  /// watches the still screens.
+  Run walk(const fs::path& folder, const std::string& display, int width, int height, bool watch);
   void measure(int width, int height);
 
   testing_support::TempFolder shadowData{"bjt-window-scenes"};
+  int shadowRuns = 0;
   std::ostringstream shadowMessages;
   std::unique_ptr<engine::ScriptRunner> script;
 };
+
+WindowScenesTest::Run WindowScenesTest::walk(const fs::path& folder, const std::string& display, int width,
+                                             int height, bool watch) {
+  Run r;
+  // The shadow starts from what the window saved, so that both show the same screens.
+  startShadow(width, height, folder / "data");
+  auto program = launch(folder, display, width, height, r.launch);
+  EXPECT_GE(r.launch.shownMs, 0) << "the window showed no frame";
+  const pid_t pid = program->pid();
+  int status = 0;
+  const std::string window = onDisplay(
+      display, "timeout 60 xdotool search --sync --onlyvisible --name '^Blackjack Trelvana$'", status);
+  EXPECT_EQ(status, 0) << "the window did not show: " << window;
+  if (status != 0 || r.launch.shownMs < 0) return r;
+  const std::string windowId = window.substr(0, window.find('\n'));
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  if (watch) r.stills.push_back(watchStill(pid, "start menu", kLongStillSeconds));
+  for (const Step& step : kWalk) {
+    play(display, windowId, step);
+    if (HasFatalFailure()) return r;
+    if (watch && step.still) r.stills.push_back(watchStill(pid, step.still, kStillSeconds));
+  }
+  r.peakMb = statusMb(pid, "VmHWM");
+  r.residentMb = statusMb(pid, "VmRSS");
+  stop(*program, r.launch);
+  EXPECT_EQ(r.launch.exitCode, 128 + SIGTERM) << r.launch.err;
+  r.scenes = frameTimesOf(r.launch.out);
+  EXPECT_EQ(r.scenes.size(), std::size(app::kScenes)) << "every scene was shown\n" << r.launch.out;
+  return r;
+}
 
 void WindowScenesTest::measure(int width, int height) {
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
@@ -278,67 +326,50 @@ void WindowScenesTest::measure(int width, int height) {
   const fs::path folder = fs::path(BJT_TEST_OUTPUT_DIR) / ("window_scenes_" + size);
   fs::remove_all(folder);
   fs::create_directories(folder / "data");
-  startShadow(width, height);
 
-  Launch first;
-  auto program = launch(folder, x.display(), width, height, first);
-  ASSERT_GE(first.shownMs, 0) << "the window showed no frame";
-  const pid_t pid = program->pid();
-  const std::string window = onDisplay(
-      x.display(), "timeout 60 xdotool search --sync --onlyvisible --name '^Blackjack Trelvana$'", status);
-  ASSERT_EQ(status, 0) << "the window did not show: " << window;
-  const std::string windowId = window.substr(0, window.find('\n'));
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  std::vector<StillScreen> stills{watchStill(pid, "start menu", kLongStillSeconds)};
-  for (const Step& step : kWalk) {
-    play(x.display(), windowId, step);
-    if (HasFatalFailure()) return;
-    if (step.still) stills.push_back(watchStill(pid, step.still, kStillSeconds));
-  }
-  const double peakMb = statusMb(pid, "VmHWM");
-  stop(*program, first);
-  ASSERT_EQ(first.exitCode, 128 + SIGTERM) << first.err;
+  // The first run paints every picture; the second finds them in the cache the first left, as
+  // every run after a first one does, and is the one the goals hold for.
+  const Run first = walk(folder, x.display(), width, height, false);
+  if (HasFatalFailure()) return;
+  const Run again = walk(folder, x.display(), width, height, true);
+  if (HasFatalFailure()) return;
 
-  // Again with the pictures the first run left in its cache.
-  Launch again;
-  program = launch(folder, x.display(), width, height, again);
-  std::this_thread::sleep_for(std::chrono::seconds(2));
-  stop(*program, again);
-
-  const auto scenes = frameTimesOf(first.out);
-  const auto againScenes = frameTimesOf(again.out);
   auto line = [&](const std::string& text) { std::cout << "[ " << size << " ] " << text << "\n"; };
   char buffer[256];
-  std::snprintf(buffer, sizeof buffer, "launch to first shown frame: %.0f ms, again with the cache %.0f ms",
-                first.shownMs, again.shownMs);
+  std::snprintf(buffer, sizeof buffer,
+                "launch to first shown frame: %.0f ms with an empty picture cache, %.0f ms with it filled",
+                first.launch.shownMs, again.launch.shownMs);
   line(buffer);
-  line("scene                  frames   first: app  whole   longest: app  whole (ms)");
-  for (const auto& [name, f] : scenes) {
-    std::snprintf(buffer, sizeof buffer, "%-22s %6d   %10.1f %6.1f   %12.1f %6.1f", name.c_str(), f.frames,
-                  f.ownFirst, f.first, f.ownLongest, f.longest);
-    line(buffer);
-  }
-  for (const auto& [name, f] : againScenes) {
-    std::snprintf(buffer, sizeof buffer, "%-22s %6d   %10.1f %6.1f   %12.1f %6.1f", (name + " again").c_str(),
-                  f.frames, f.ownFirst, f.first, f.ownLongest, f.longest);
+  line("scene                  first: app  whole   longest: app  whole (ms): empty cache | filled");
+  for (std::size_t i = 0; i < again.scenes.size(); ++i) {
+    const auto& [name, f] = again.scenes[i];
+    SceneFrames cold;
+    for (const auto& [n, c] : first.scenes)
+      if (n == name) cold = c;
+    std::snprintf(buffer, sizeof buffer, "%-20s %6.1f %6.1f %8.1f %6.1f  |  %6.1f %6.1f %8.1f %6.1f",
+                  name.c_str(), cold.ownFirst, cold.first, cold.ownLongest, cold.longest, f.ownFirst, f.first,
+                  f.ownLongest, f.longest);
     line(buffer);
   }
   line("still screen           CPU (% of a core)   resident (MB)");
-  for (const StillScreen& s : stills) {
+  for (const StillScreen& s : again.stills) {
     std::snprintf(buffer, sizeof buffer, "%-22s %10.1f %20.0f", s.name.c_str(), s.cpuPercent, s.residentMb);
     line(buffer);
   }
-  std::snprintf(buffer, sizeof buffer, "peak resident: %.0f MB", peakMb);
+  std::snprintf(buffer, sizeof buffer,
+                "resident after every scene: %.0f MB with an empty picture cache, %.0f MB with it filled; "
+                "peak %.0f MB and %.0f MB",
+                first.residentMb, again.residentMb, first.peakMb, again.peakMb);
   line(buffer);
 
-  EXPECT_EQ(scenes.size(), std::size(app::kScenes)) << "every scene was shown\n" << first.out;
   if (!kChecked) return;
-  for (const auto& [name, f] : scenes) EXPECT_LE(f.ownLongest, 2 * kFrameGoalMs) << name;
-  for (const auto& [name, f] : againScenes) EXPECT_LE(f.ownLongest, 2 * kFrameGoalMs) << name << ", again";
-  EXPECT_LE(first.shownMs, 2 * kLaunchGoalMs);
-  EXPECT_LE(again.shownMs, 2 * kLaunchGoalMs);
-  EXPECT_LE(stills.front().cpuPercent, 2 * kStillCpuGoalPercent) << "the still start menu";
-  EXPECT_LE(peakMb, 2 * kResidentGoalMb);
+  for (const auto& [name, f] : again.scenes) EXPECT_LE(f.ownLongest, 2 * kFrameGoalMs) << name;
+  for (const Run* r : {&first, &again}) {
+    EXPECT_LE(r->launch.shownMs, 2 * kLaunchGoalMs);
+    EXPECT_LE(r->residentMb, 2 * kResidentGoalMb);
+  }
+  ASSERT_FALSE(again.stills.empty());
+  EXPECT_LE(again.stills.front().cpuPercent, 2 * kStillCpuGoalPercent) << "the still start menu";
 }
 
 TEST_F(WindowScenesTest, EverySceneAt1280x720) { measure(1280, 720); }

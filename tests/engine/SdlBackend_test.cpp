@@ -5,11 +5,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Routine.h"
 #include "engine/World.h"
+#include "engine/sdl/PictureCache.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlShell.h"
 #include "engine/sdl/ShareNotice.h"
@@ -74,6 +77,13 @@ class SdlBackendTest : public testing_support::EngineFixture {
     EXPECT_TRUE(backend.screenshot(path));
     EXPECT_TRUE(std::filesystem::exists(path));
     return engine::sdl::readPng(path);
+  }
+
+  /// The scene as a headless backend without painters draws it, each picture painted when first
+  /// drawn.
+  RasterImage paintedWhenFirstDrawn() {
+    engine::sdl::Backend backend(*engine, {.headless = true});
+    return shoot(backend, "first_use.png");
   }
 
   /// The colour (0xRRGGBB) at a world point of a 1440-pixel-high screen.
@@ -161,13 +171,9 @@ TEST_F(SdlBackendTest, APictureRegisteredAgainUnderItsNameIsPaintedAfresh) {
 }
 
 TEST_F(SdlBackendTest, PicturesPaintedAheadShowAsPaintedOnFirstUseOnceTheirSizeIsReady) {
-  RasterImage paintedOnFirstUse;
-  {
-    engine::sdl::Backend backend(*engine, {.headless = true});
-    ASSERT_TRUE(loadSceneText(kScene));
-    run->frame();
-    paintedOnFirstUse = shoot(backend, "first_use.png");
-  }
+  ASSERT_TRUE(loadSceneText(kScene));
+  run->frame();
+  const RasterImage paintedOnFirstUse = paintedWhenFirstDrawn();
   engine::sdl::Backend backend(*engine, {.headless = true, .preparePictures = true});
   // The first drawing asks for every picture at its own size on this screen; "marked" is shown
   // at twice its size, so the nearest painting stands in until that one is ready.
@@ -217,6 +223,8 @@ TEST_F(SdlBackendTest, TheDrawingChangesWithWhatShowsAndOnlyWithThat) {
        true},
       {"a clipping panel moves", [&] { object("Clipped")->localPosition.y += 10; }, true},
       {"a hidden object moves", [&] { object("Hidden")->localPosition.x += 50; }, false},
+      {"a text moves off the screen", [&] { object("Spill")->localPosition.x -= 5000; }, true},
+      {"and further off", [&] { object("Spill")->localPosition.x -= 100; }, false},
       {"a picture not shown is registered", [&] { engine->pictureLibrary.add("unused", marked()); }, false},
       {"a colour set to what it was", [&] { object("Tinted")->get<engine::Image>()->color.a = 0.5f; }, false},
   };
@@ -249,6 +257,85 @@ TEST_F(SdlBackendTest, TheWindowRestsOnAStillScreenAndKeepsItsRateWhileSomething
   (void)slide();
   EXPECT_LT(secondsFor(30), 30 * 0.1 * 0.7) << "an animation keeps the display's rate";
   moving = false;
+}
+
+TEST_F(SdlBackendTest, PaintingsKeptOnDiskShowAsPaintedOnFirstUseAndADamagedOneIsPaintedAgain) {
+  ASSERT_TRUE(loadSceneText(kScene));
+  run->frame();
+  const RasterImage paintedOnFirstUse = paintedWhenFirstDrawn();
+  const std::filesystem::path cache = dir + "/cache";
+  std::filesystem::remove_all(cache);
+  auto shotThroughTheCache = [&](const std::string& name) {
+    engine::sdl::Backend backend(
+        *engine, {.headless = true, .preparePictures = true, .pictureCacheDirectory = cache.string()});
+    backend.draw();
+    backend.waitForPreparedPictures();
+    return shoot(backend, name).pixels;
+  };
+  EXPECT_EQ(shotThroughTheCache("painted.png"), paintedOnFirstUse.pixels) << "painted and kept";
+  std::vector<std::filesystem::path> kept;
+  for (const auto& e : std::filesystem::directory_iterator(cache))
+    if (e.path().extension() == ".paint") kept.push_back(e.path());
+  EXPECT_GE(kept.size(), 3u) << "marked at its own size and twice it, bar";
+  EXPECT_NE(engine::sdl::PictureCache(cache, "", 0).readNote("shown.txt").find("marked"), std::string::npos)
+      << "what the scene drew is noted";
+  EXPECT_EQ(shotThroughTheCache("read_back.png"), paintedOnFirstUse.pixels) << "read back";
+  for (const auto& file : kept) std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged";
+  EXPECT_EQ(shotThroughTheCache("painted_again.png"), paintedOnFirstUse.pixels) << "painted again";
+  // Each damaged entry read back is painted and kept again; those not read wait until they are.
+  int whole = 0;
+  for (const auto& file : kept)
+    whole += std::filesystem::exists(file) && std::filesystem::file_size(file) > 100 ? 1 : 0;
+  EXPECT_GE(whole, 2);
+}
+
+TEST_F(SdlBackendTest, TexturesOfPicturesAndTextsNotDrawnLatelyGoPastTheirBounds) {
+  // Sheets of 4 MB and long labels of about 0.6 MB, shown one after the other, beyond bounds of
+  // 12 MB and 2 MB.
+  for (int i = 0; i < 6; ++i)
+    engine->pictureLibrary.add("sheet" + std::to_string(i), engine::PictureSpec{1000, 1000, {}}.rect(
+                                                                0, 0, 1000, 1000, {0.2f * i, 0.5f, 0.5f, 1}));
+  constexpr std::uint64_t kSheet = 1002ull * 1002 * 4, kPictures = 12ull << 20, kTexts = 2ull << 20;
+  engine::sdl::Backend backend(
+      *engine, {.headless = true, .pictureTextureBudget = kPictures, .textTextureBudget = kTexts});
+  ASSERT_TRUE(loadSceneText(R"(<scene name="Sheets" width="2560" height="1440">
+    <object name="Canvas" canvas="true">
+      <object name="Sheet" w="1000" h="1000"><image picture="sheet0"/></object>
+      <object name="Label" y="-600" w="2500" h="200"><text size="100"></text></object>
+    </object>
+  </scene>)"));
+  auto* image = engine::world().findAny("Sheet")->get<engine::Image>();
+  auto* label = engine::world().findAny("Label")->get<engine::Text>();
+  for (int i = 0; i < 20; ++i) {
+    image->picture = "sheet" + std::to_string(i % 6);
+    label->text = "Label number " + std::to_string(i) + " is written long and wide";
+    run->frame();
+    backend.draw();
+    EXPECT_LE(backend.pictureTextureBytes(), kPictures + kSheet) << i;
+    EXPECT_LE(backend.textTextureBytes(), kTexts + (1ull << 20)) << i;
+  }
+  EXPECT_GE(backend.pictureTextureBytes(), 2 * kSheet) << "the ones drawn lately stay";
+  EXPECT_GT(backend.textTextureBytes(), 0u);
+  EXPECT_EQ(colourAt(shoot(backend, "sheets.png"), 1280, 720), 0x338080u) << "the sheet shown is drawn";
+}
+
+TEST_F(SdlBackendTest, WhatLiesOffTheScreenIsNotDrawnButItsTextIsStillChecked) {
+  engine::sdl::Backend backend(*engine, {.headless = true});
+  ASSERT_TRUE(loadSceneText(R"(<scene name="Away" width="2560" height="1440">
+    <object name="Canvas" canvas="true">
+      <object name="FarLeft" x="-3000" w="200" h="200"><image picture="marked"/></object>
+      <object name="Clipped" x="0" y="0" w="100" h="100" clip="true">
+        <object name="Beyond" x="400" w="200" h="200"><image picture="bar"/></object>
+      </object>
+      <object name="FarUp" y="2000" w="150" h="80"><text size="60">Unbreakable</text></object>
+    </object>
+  </scene>)"));
+  run->frame();
+  (void)shoot(backend, "away.png");
+  EXPECT_EQ(backend.pictureTextureBytes(), 0u) << "no picture is painted for nothing";
+  EXPECT_EQ(backend.textTextureBytes(), 0u);
+  ASSERT_EQ(backend.textOverflows().size(), 1u);
+  EXPECT_EQ(backend.textOverflows().front().object, "FarUp");
 }
 
 TEST_F(SdlBackendTest, TheWindowDrawsSharesToTheClipboardWithANoticeAndPlaysSounds) {

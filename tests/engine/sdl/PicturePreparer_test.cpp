@@ -8,10 +8,12 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/sdl/FontLibrary.h"
+#include "support/TempFolder.h"
 
 namespace {
 using engine::PictureSpec;
@@ -124,6 +126,54 @@ TEST(PicturePreparerThreaded, ItStopsPromptlyWithWorkLeft) {
   const auto one = std::chrono::steady_clock::now();
   (void)engine::sdl::PictureRasterizer(nullptr).rasterize(big(), 2, kPadding);
   EXPECT_LT(stopped, 10 * (std::chrono::steady_clock::now() - one));
+}
+
+// With a disk cache: what is painted is kept, what is kept is read back instead of painted (a
+// painting of other shapes under the same key shows that), a painting only to be kept stays on
+// disk, and the first screen's paintings come from the cache alone.
+TEST(PicturePreparerThreaded, WithACacheAPaintingIsKeptOnceAndReadBackInsteadOfPainted) {
+  testing_support::TempFolder dir;
+  auto cache = std::make_shared<engine::sdl::PictureCache>(dir.root / "pictures", "v", 1 << 26);
+  const auto specs = pictures();
+  const Key kept{"kept", 1, 0}, stored{"stored", 2, -1}, never{"never", 3, 0};
+  {
+    PicturePreparer preparer(kFonts, 2, kPadding, cache);
+    preparer.prepare(kept, specs[0]);
+    preparer.store(stored, specs[1]);
+    preparer.waitUntilIdle();
+    ASSERT_TRUE(preparer.take(kept));
+    EXPECT_FALSE(preparer.take(stored)) << "kept on disk only";
+    EXPECT_TRUE(cache->has(kept));
+    EXPECT_TRUE(cache->has(stored));
+  }
+  PicturePreparer preparer(kFonts, 2, kPadding, cache);
+  preparer.prepare(kept, specs[5]);
+  preparer.recall(stored);
+  preparer.recall(never);
+  preparer.waitUntilIdle();
+  const auto again = preparer.take(kept);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->pixels, paintedHere(specs[0], 0).pixels) << "read back, not painted from the shapes given";
+  const auto recalled = preparer.take(stored);
+  ASSERT_TRUE(recalled);
+  EXPECT_EQ(recalled->pixels, paintedHere(specs[1], -1).pixels);
+  EXPECT_FALSE(preparer.take(never)) << "not in the cache, and no shapes to paint it from";
+  preparer.store(kept, specs[0]);
+  preparer.waitUntilIdle();
+  EXPECT_FALSE(preparer.take(kept)) << "kept already: nothing to do";
+}
+
+TEST(PicturePreparerThreaded, AForgottenPaintingIsNotHandedOverAndLargeOnesAreAllDone) {
+  const auto specs = pictures();
+  PicturePreparer preparer(kFonts, 2, kPadding);
+  // Four paintings of 80 MB while painting, beyond the bound the workers share: one at a time.
+  for (int i = 0; i < 4; ++i) preparer.prepare({"big", static_cast<std::uint64_t>(i), 1}, big());
+  const Key waiting{"p0", 0, 0};
+  preparer.prepare(waiting, specs[0]);
+  preparer.forget(waiting);
+  preparer.waitUntilIdle();
+  EXPECT_FALSE(preparer.take(waiting));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(preparer.take({"big", static_cast<std::uint64_t>(i), 1})) << i;
 }
 
 }  // namespace
