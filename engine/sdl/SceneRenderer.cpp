@@ -153,6 +153,7 @@ void SceneRenderer::showing(const std::string& scene, std::vector<Coming> next) 
   saveNote();
   scene_ = scene;
   ++sceneSerial_;
+  opening_ = true;
   if (preparer_) forgetUnwanted();
 }
 
@@ -167,9 +168,9 @@ void SceneRenderer::noteUse(const std::string& name, Painted& painted, const Pic
   std::uint64_t& noted = painted.notedIn[power];
   if (noted == sceneSerial_) return;
   noted = sceneSerial_;
-  shownChanged_ =
-      shown_.note(scene_, screenName(), {name, painted.fingerprint, power, paintedBytes(spec, power)}) ||
-      shownChanged_;
+  shownChanged_ = shown_.note(scene_, screenName(),
+                              {name, painted.fingerprint, power, paintedBytes(spec, power), opening_}) ||
+                  shownChanged_;
 }
 
 void SceneRenderer::prepareAhead(const PictureLibrary& library, int width, int height) {
@@ -230,6 +231,7 @@ bool SceneRenderer::layOut(const World& world, const PictureLibrary& library, in
   }
   if (preparer_ && !awaitingPaintings_) prepareNextScenes();
   evict();
+  opening_ = false;
   const bool changed = !laidOutOnce_ || !std::equal(commands_.begin(), commands_.end(), previous_.begin(),
                                                     previous_.end(), same);
   laidOutOnce_ = true;
@@ -565,15 +567,22 @@ const std::vector<ShownPictures::Use>& SceneRenderer::usesOf(const std::string& 
   if (guess.empty() && coming != next_.end())
     for (const std::string& name : coming->pictures)
       if (const PictureSpec* spec = library_->get(name); spec && spec->width > 0 && spec->height > 0)
-        guess.push_back(
-            {name, paintedOf(name, *spec).fingerprint, preparedPower_, paintedBytes(*spec, preparedPower_)});
+        guess.push_back({name, paintedOf(name, *spec).fingerprint, preparedPower_,
+                         paintedBytes(*spec, preparedPower_), true});
   return guess;
+}
+
+bool SceneRenderer::wantedAhead(const ShownPictures::Use& use) {
+  // A large sheet a scene shows later (a chart asked for) is not held ahead: when it is asked
+  // for, a small painting stands in while it goes up.
+  return use.opening || use.bytes <= kLargeBytes;
 }
 
 std::set<std::pair<std::string, int>> SceneRenderer::wantedAhead() {
   std::set<std::pair<std::string, int>> wanted;
   for (const std::string& scene : aheadOrder())
-    for (const ShownPictures::Use& use : usesOf(scene)) wanted.emplace(use.name, use.power);
+    for (const ShownPictures::Use& use : usesOf(scene))
+      if (wantedAhead(use)) wanted.emplace(use.name, use.power);
   return wanted;
 }
 
@@ -634,8 +643,12 @@ void SceneRenderer::prepareNextScenes() {
   const std::string screen = screenName();
   for (const std::string& scene : aheadOrder()) {
     std::vector<const ShownPictures::Use*> uses;
-    for (const ShownPictures::Use& use : usesOf(scene)) uses.push_back(&use);
-    std::stable_sort(uses.begin(), uses.end(), [](auto* a, auto* b) { return a->bytes < b->bytes; });
+    for (const ShownPictures::Use& use : usesOf(scene))
+      if (wantedAhead(use)) uses.push_back(&use);
+    // What the scene opens with first, then the rest; smallest first in each.
+    std::stable_sort(uses.begin(), uses.end(), [](auto* a, auto* b) {
+      return a->opening != b->opening ? a->opening : a->bytes < b->bytes;
+    });
     for (const ShownPictures::Use* use : uses) {
       const PictureSpec* spec = library_->get(use->name);
       if (!spec || spec->width <= 0 || spec->height <= 0) continue;

@@ -12,10 +12,16 @@
 //   its own size (as most are), again whenever pictures are added or the screen changes size;
 //   with a disk cache these paintings are kept on disk only, for later;
 // - what each scene drew, at the sizes drawn, is noted (in the cache, for the next run), and
-//   while a scene shows, the paintings of the scenes likely opened next are made ready and turned
-//   into textures a few at a time, likeliest scene and smallest picture first;
+//   while a scene shows, the paintings of the scenes likely opened next (until a run has noted
+//   them, those their descriptions name), then those this scene drew before, are made ready and
+//   turned into textures a few at a time: likeliest scene first, what it opens with first,
+//   smallest picture first (large sheets shown only later are left to their stand-ins);
 // - a frame that lacks paintings asks for them all at once and waits for the workers (and joins
-//   them), unless another size stands in until the exact one is ready.
+//   them), unless another size stands in until the exact one is ready; a large sheet that would
+//   take more than a frame to turn into a texture is shown first from a small painting, and goes
+//   up in strips over the next frames.
+// What lies outside the screen (or its clip) is not drawn, so its picture is neither painted nor
+// kept, and its text is measured (and reported when it does not fit) without being written.
 // Textures of pictures not drawn lately go once they pass a bound in bytes, the least recently
 // drawn first (those of the likely next scenes are kept with the ones shown).
 //
@@ -57,7 +63,7 @@ class FontLibrary;
 /// How many bytes of picture and of text textures a renderer keeps at most, beyond those a frame
 /// draws.
 struct TextureBudgets {
-  std::uint64_t pictures = 64ull << 20, texts = 16ull << 20;
+  std::uint64_t pictures = 40ull << 20, texts = 12ull << 20;
 };
 
 class SceneRenderer {
@@ -182,6 +188,8 @@ class SceneRenderer {
   [[nodiscard]] const std::vector<ShownPictures::Use>& usesOf(const std::string& scene);
   /// The paintings (name and power) of the likely next scenes and this one.
   [[nodiscard]] std::set<std::pair<std::string, int>> wantedAhead();
+  /// Whether a painting a scene drew is made ready ahead.
+  [[nodiscard]] static bool wantedAhead(const ShownPictures::Use& use);
   /// Lets go of the paintings asked for scenes no longer likely next.
   void forgetUnwanted();
   /// A texture for the next scenes goes up in strips, a few a frame.
@@ -213,6 +221,7 @@ class SceneRenderer {
   bool shownChanged_ = false;
   std::string scene_;
   std::uint64_t sceneSerial_ = 1;
+  bool opening_ = true;  // laying out the first frame of the scene
   std::vector<Coming> next_;
   /// The paintings guessed for scenes a run has not noted yet, by scene.
   std::map<std::string, std::vector<ShownPictures::Use>> guessed_;

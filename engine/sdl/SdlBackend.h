@@ -33,7 +33,7 @@ struct Options {
   std::uint64_t pictureCacheBytes = 64ull << 20;
   /// Bytes of picture and of text textures kept beyond those a frame draws: the least recently
   /// drawn go past them.
-  std::uint64_t pictureTextureBudget = 64ull << 20, textTextureBudget = 16ull << 20;
+  std::uint64_t pictureTextureBudget = 40ull << 20, textTextureBudget = 12ull << 20;
 };
 
 class Backend {

@@ -5,7 +5,8 @@
 namespace engine::sdl {
 namespace {
 // First line of the note; a note of another form is not read.
-constexpr const char* kHeading = "# paintings shown, by scene and screen: power fingerprint bytes name";
+constexpr const char* kHeading =
+    "# paintings shown, by scene and screen: power fingerprint bytes opening(1)/later(0) name";
 }  // namespace
 
 ShownPictures ShownPictures::parse(const std::string& text) {
@@ -28,9 +29,12 @@ ShownPictures ShownPictures::parse(const std::string& text) {
       Use use;
       words.str(line);
       words.clear();
-      if (words >> use.power >> std::hex >> use.fingerprint >> std::dec >> use.bytes >> use.name &&
-          use.power >= -16 && use.power <= 16)
+      int opening = -1;
+      if (words >> use.power >> std::hex >> use.fingerprint >> std::dec >> use.bytes >> opening >> use.name &&
+          use.power >= -16 && use.power <= 16 && (opening == 0 || opening == 1)) {
+        use.opening = opening == 1;
         out.note(place.first, place.second, use);
+      }
     }
   }
   return out;
@@ -43,8 +47,8 @@ std::string ShownPictures::text() const {
   for (const auto& [place, uses] : uses_) {
     out << "scene " << place.first << " " << place.second << "\n";
     for (const Use& u : uses)
-      out << u.power << " " << std::hex << u.fingerprint << std::dec << " " << u.bytes << " " << u.name
-          << "\n";
+      out << u.power << " " << std::hex << u.fingerprint << std::dec << " " << u.bytes << " "
+          << (u.opening ? 1 : 0) << " " << u.name << "\n";
   }
   return out.str();
 }
@@ -56,8 +60,12 @@ bool ShownPictures::note(const std::string& scene, const std::string& screen, co
   const auto [at, added] = known_[place].emplace(std::pair{use.name, use.power}, uses.size());
   if (!added) {
     // Seen before: its shapes may have changed since (a chart that follows the rules).
-    uses[at->second] = use;
-    return false;
+    Use& there = uses[at->second];
+    const bool newOpening = use.opening && !there.opening;
+    const bool opening = there.opening || use.opening;
+    there = use;
+    there.opening = opening;
+    return newOpening;
   }
   uses.push_back(use);
   return true;

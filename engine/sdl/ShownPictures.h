@@ -1,8 +1,8 @@
 #pragma once
 // What each screen showed: the paintings each scene drew on a screen of a given size, in the
-// order they were first drawn, and the scene a run showed first. Kept between runs as a note of
-// the picture cache, it tells a window which paintings to make ready before a scene opens (and
-// before the first one shows), at the sizes they are drawn at.
+// order they were first drawn, those it opens with marked, and the scene a run showed first. Kept between
+// runs as a note of the picture cache, it tells a window which paintings to make ready before a scene opens
+// (and before the first one shows), at the sizes they are drawn at.
 //
 // The note is plain text, one painting a line under the scene's and screen's heading; lines it
 // cannot read are skipped, so a damaged note only costs what it no longer tells.
@@ -23,6 +23,8 @@ class ShownPictures {
     int power = 0;
     /// What its painting takes in memory.
     std::uint64_t bytes = 0;
+    /// Drawn as the scene opened (rather than later: a panel, a chart asked for).
+    bool opening = false;
   };
 
   /// Read from a note's text.
@@ -31,7 +33,7 @@ class ShownPictures {
   [[nodiscard]] std::string text() const;
 
   /// Notes a painting drawn by `scene` on a screen named `screen` ("2560x1440"); true when it is
-  /// new there.
+  /// new there, or drawn at the opening where it was not before.
   bool note(const std::string& scene, const std::string& screen, const Use& use);
   /// Notes the scene a run showed first on that screen.
   void noteFirst(const std::string& screen, const std::string& scene);

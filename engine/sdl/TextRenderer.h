@@ -25,7 +25,7 @@ class FontLibrary;
 class TextRenderer {
  public:
   TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts, std::size_t capacity = 2000,
-               std::uint64_t textureBytes = 16ull << 20);
+               std::uint64_t textureBytes = 12ull << 20);
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;

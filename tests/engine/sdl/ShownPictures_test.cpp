@@ -21,10 +21,13 @@ std::vector<std::string> names(const std::vector<Use>& uses) {
 
 TEST(ShownPicturesTest, ANoteReadsBackAsWrittenEachPaintingOnceInTheOrderFirstDrawn) {
   ShownPictures shown;
-  EXPECT_TRUE(shown.note("SceneStartMenu", "1280x720", {"felt", 0xabc, 1, 3702416}));
+  EXPECT_TRUE(shown.note("SceneStartMenu", "1280x720", {"felt", 0xabc, 1, 3702416, true}));
   EXPECT_TRUE(shown.note("SceneStartMenu", "1280x720", {"logo", 0x12, -1, 200000}));
   EXPECT_TRUE(shown.note("SceneStartMenu", "1280x720", {"logo", 0x12, 0, 800000})) << "another size";
   EXPECT_FALSE(shown.note("SceneStartMenu", "1280x720", {"felt", 0xabc, 1, 3702416})) << "seen";
+  EXPECT_TRUE(shown.note("SceneStartMenu", "1280x720", {"logo", 0x12, 0, 800000, true}))
+      << "now at the opening";
+  EXPECT_FALSE(shown.note("SceneStartMenu", "1280x720", {"logo", 0x12, 0, 800000})) << "and stays so";
   EXPECT_TRUE(shown.note("SceneStartMenu", "2560x1440", {"felt", 0xabc, 1, 3702416})) << "another screen";
   EXPECT_FALSE(shown.note("SceneStartMenu", "1280x720", {"logo", 0x99, -1, 200000}))
       << "new shapes, same place";
@@ -36,6 +39,9 @@ TEST(ShownPicturesTest, ANoteReadsBackAsWrittenEachPaintingOnceInTheOrderFirstDr
             (std::vector<std::string>{"felt@1", "logo@-1", "logo@0"}));
   EXPECT_EQ(back.of("SceneStartMenu", "1280x720")[1].fingerprint, 0x99u);
   EXPECT_EQ(back.of("SceneStartMenu", "1280x720")[0].bytes, 3702416u);
+  std::vector<bool> opening;
+  for (const Use& u : back.of("SceneStartMenu", "1280x720")) opening.push_back(u.opening);
+  EXPECT_EQ(opening, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(names(back.of("SceneStartMenu", "2560x1440")), (std::vector<std::string>{"felt@1"}));
   EXPECT_TRUE(back.of("ScenePlayMode", "1280x720").empty());
   EXPECT_EQ(back.first("1280x720"), "SceneStartMenu");
@@ -49,7 +55,7 @@ TEST(ShownPicturesTest, ADamagedNoteLosesOnlyWhatItNoLongerTells) {
   shown.note("SceneTrainingMenu", "1280x720", {"chart", 6, 0, 200});
   const std::string text = shown.text();
   std::string damaged = text;
-  damaged.insert(damaged.find("0 6 200 chart"), "x y z\n1 nothex 3 broken\n99 1 1 far\n");
+  damaged.insert(damaged.find("0 6 200 0 chart"), "x y z\n1 nothex 3 0 broken\n99 1 1 0 far\n1 1 1 7 odd\n");
   EXPECT_EQ(names(ShownPictures::parse(damaged).of("SceneTrainingMenu", "1280x720")),
             (std::vector<std::string>{"panel@1", "chart@0"}));
   EXPECT_TRUE(
