@@ -154,6 +154,7 @@ void SceneRenderer::draw(const World& world, const PictureLibrary& library, int 
   height_ = height;
   clips_.clear();
   overflows_.clear();
+  drawn_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   (void)width;
   for (Object* root : world.roots()) drawObject(*root, kWhite);
@@ -224,6 +225,9 @@ void SceneRenderer::drawImage(const Object& o, const Image& image, Color stateTi
                       h + 2 * padY};
   tint(texture, color);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -o.rotation().degrees, nullptr, flipOf(s));
+  // The listed rectangle is the object's, without the painted border.
+  recordDrawn(o, DrawnItem::Kind::Image, {dst.x + padX, dst.y + padY, w, h}, {w / 2, h / 2},
+              o.rotation().degrees);
 }
 
 void SceneRenderer::drawText(const Object& o, const Text& text, Color stateTint) {
@@ -256,6 +260,31 @@ void SceneRenderer::drawText(const Object& o, const Text& text, Color stateTint)
   const SDL_FPoint pivot{-left, -top};
   tint(r->texture, times(text.color, stateTint));
   SDL_RenderCopyExF(renderer_, r->texture, nullptr, &dst, -o.rotation().degrees, &pivot, flipOf(s));
+  recordDrawn(o, DrawnItem::Kind::Text, dst, pivot, o.rotation().degrees);
+}
+
+void SceneRenderer::recordDrawn(const Object& o, DrawnItem::Kind kind, const SDL_FRect& dst, SDL_FPoint pivot,
+                                float degrees) {
+  // Corners turned about the pivot (counter-clockwise on screen for positive degrees, as drawn).
+  const float radians = degrees * 3.14159265358979f / 180;
+  const float c = std::cos(radians), sn = std::sin(radians);
+  const float px = dst.x + pivot.x, py = dst.y + pivot.y;
+  DrawnBox whole{1e30f, 1e30f, -1e30f, -1e30f};
+  for (const auto& [dx, dy] : {std::pair{0.0f, 0.0f}, {dst.w, 0.0f}, {0.0f, dst.h}, {dst.w, dst.h}}) {
+    const float rx = dst.x + dx - px, ry = dst.y + dy - py;
+    const float sx = px + rx * c + ry * sn, sy = py - rx * sn + ry * c;
+    const float wy = static_cast<float>(height_) - sy;
+    whole = {std::min(whole.x0, sx), std::min(whole.y0, wy), std::max(whole.x1, sx), std::max(whole.y1, wy)};
+  }
+  DrawnBox visible = whole;
+  if (!clips_.empty()) {
+    const SDL_Rect& clip = clips_.back();
+    const float top = static_cast<float>(height_ - clip.y);
+    visible = {std::max(whole.x0, static_cast<float>(clip.x)),
+               std::max(whole.y0, top - static_cast<float>(clip.h)),
+               std::min(whole.x1, static_cast<float>(clip.x + clip.w)), std::min(whole.y1, top)};
+  }
+  if (!visible.empty()) drawn_.push_back({&o, kind, whole, visible});
 }
 
 void SceneRenderer::reportOverflow(const Object& o, const Text& text, const TextRenderer::Rendered& r,

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/sdl/DrawnItem.h"
 #include "engine/sdl/PicturePreparer.h"
 #include "engine/sdl/PictureRasterizer.h"
 #include "engine/sdl/TextOverflow.h"
@@ -62,6 +63,8 @@ class SceneRenderer {
 
   /// The texts of the last drawing that did not fit their rectangles.
   [[nodiscard]] const std::vector<TextOverflow>& textOverflows() const { return overflows_; }
+  /// Every image and text of the last drawing, in drawing order.
+  [[nodiscard]] const std::vector<DrawnItem>& drawnItems() const { return drawn_; }
 
  private:
   struct Painted {
@@ -72,6 +75,9 @@ class SceneRenderer {
   void drawObject(const Object& object, Color labelTint);
   void drawImage(const Object& object, const Image& image, Color tint);
   void drawText(const Object& object, const Text& text, Color tint);
+  /// Lists what was just drawn at `dst` (screen pixels, y down) turned by `degrees` about `pivot`.
+  void recordDrawn(const Object& object, DrawnItem::Kind kind, const SDL_FRect& dst, SDL_FPoint pivot,
+                   float degrees);
   void reportOverflow(const Object& object, const Text& text, const TextRenderer::Rendered& rendered,
                       const TextRenderer::Request& request);
   /// The picture's texture for a rectangle of `w` x `h` pixels; null for an unknown name.
@@ -88,6 +94,7 @@ class SceneRenderer {
   std::map<std::string, Painted> painted_;
   std::set<std::string> reportedUnknown_;
   std::vector<TextOverflow> overflows_;
+  std::vector<DrawnItem> drawn_;
   std::set<std::string> reportedOverflows_;
   std::vector<SDL_Rect> clips_;
   std::unique_ptr<PicturePreparer> preparer_;

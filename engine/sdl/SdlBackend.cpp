@@ -16,7 +16,6 @@
 
 namespace engine::sdl {
 namespace {
-constexpr int kHeadlessWidth = 2560, kHeadlessHeight = 1440;
 constexpr Micros kFrameMicros = 1000000 / 60;
 
 void onStopSignal(int signal) { Engine::requestStop(signal); }
@@ -71,8 +70,8 @@ void Backend::Impl::start() {
   if (options.headless) {
     // Offscreen drawing needs no display; "unless already set" lets a developer pick one.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    info.screenWidth = kHeadlessWidth;
-    info.screenHeight = kHeadlessHeight;
+    info.screenWidth = options.headlessWidth;
+    info.screenHeight = options.headlessHeight;
     info.screenDpi = 0;
   } else {
     info.screenWidth = options.width;
@@ -103,8 +102,8 @@ void Backend::Impl::start() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   if (options.headless) {
-    offscreen =
-        SDL_CreateRGBSurfaceWithFormat(0, kHeadlessWidth, kHeadlessHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    offscreen = SDL_CreateRGBSurfaceWithFormat(0, options.headlessWidth, options.headlessHeight, 32,
+                                               SDL_PIXELFORMAT_ARGB8888);
     renderer = offscreen ? SDL_CreateSoftwareRenderer(offscreen) : nullptr;
   } else {
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -291,6 +290,10 @@ bool Backend::screenshot(const std::string& pngPath) {
 
 std::vector<TextOverflow> Backend::textOverflows() const {
   return impl_->scene ? impl_->scene->textOverflows() : std::vector<TextOverflow>{};
+}
+
+std::vector<DrawnItem> Backend::drawnItems() const {
+  return impl_->scene ? impl_->scene->drawnItems() : std::vector<DrawnItem>{};
 }
 
 void Backend::runLoop(int frames, FrameTimes* times) {
