@@ -185,6 +185,7 @@ void SimulationController::requireObjects() {
   for (const auto& name : namesIn(sceneSettings_, "scaleGuideTexts"))
     scaleGuideTexts.push_back(require(name));
   if (guideList.empty()) engine::reportMissing("SimulationController's guideList: the guide has no pages");
+  findPageButtons();
 }
 
 void SimulationController::buildChartCells() {

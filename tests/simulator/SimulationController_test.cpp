@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Input.h"
@@ -409,6 +410,14 @@ class SimulatorGuideTest : public SimulatorFixture {
     for (int i = 0; i < 100 && sim().pageTransitioning; ++i) run->frame();
     ASSERT_FALSE(sim().pageTransitioning);
   }
+  /// Whether Previous and Next can be pressed; one that cannot is drawn dimmed.
+  static void expectPageButtons(bool previous, bool next) {
+    for (const auto& [name, pressable] :
+         {std::pair{"PreviousPageButton", previous}, {"NextPageButton", next}}) {
+      EXPECT_EQ(button(name).interactable, pressable) << name;
+      EXPECT_EQ(button(name).stateTint(), pressable ? engine::kWhite : engine::Button::kDimmed) << name;
+    }
+  }
 };
 
 TEST_F(SimulatorGuideTest, OpensOnItsFirstPageAndTurnsPagesWithTheSlide) {
@@ -445,16 +454,19 @@ TEST_F(SimulatorGuideTest, OpensOnItsFirstPageAndTurnsPagesWithTheSlide) {
   EXPECT_EQ(pageX(1), 1105);
   EXPECT_EQ(textOf("GuidePages"), "Page 1 of " + std::to_string(pages));
 
-  // Previous on the first page and next on the last: no sound, no slide, the counter again.
-  button("PreviousPageButton").press();
+  // Previous on the first page and Next on the last cannot be pressed and are dimmed; the swipe
+  // that still reaches them turns nothing: no sound, no slide, the counter again.
+  expectPageButtons(false, true);
+  sim().PreviousPagePress();
   EXPECT_EQ(takeClips(), std::vector<std::string>{});
   EXPECT_FALSE(sim().pageTransitioning);
   for (int p = 1; p < pages; ++p) {
     button("NextPageButton").press();
+    expectPageButtons(true, p + 1 < pages);
     finishSlide();
   }
   takeClips();
-  button("NextPageButton").press();
+  sim().NextPagePress();
   EXPECT_EQ(takeClips(), std::vector<std::string>{});
   EXPECT_EQ(textOf("GuidePages"), "Page " + std::to_string(pages) + " of " + std::to_string(pages));
 
@@ -468,6 +480,7 @@ TEST_F(SimulatorGuideTest, OpensOnItsFirstPageAndTurnsPagesWithTheSlide) {
   EXPECT_EQ(sim().currPage, 0);
   EXPECT_EQ(pageX(0), 0);
   EXPECT_EQ(textOf("GuidePages"), "Page 1 of " + std::to_string(pages));
+  expectPageButtons(false, true);
 }
 
 TEST_F(SimulatorGuideTest, ReopenedDuringASlideTheGuideStillShowsItsFirstPage) {
