@@ -27,6 +27,10 @@ inline constexpr std::array<ChartActionStyle, 8> kChartActionStyles{{
     {"Rp", "Surrender, else split", {0.98f, 0.62f, 0.30f, 1}},
 }};
 
+/// Insurance, the index play that is no action of a hand: the index charts show it as "I" in a
+/// colour of its own.
+inline constexpr ChartActionStyle kInsuranceStyle{"I", "Take insurance", {0.36f, 0.78f, 0.74f, 1}};
+
 /// The letters' ink on every action colour.
 inline constexpr engine::Color kChartActionInk{0.08f, 0.08f, 0.10f, 1};
 
