@@ -82,7 +82,7 @@ class alignas(64) PlayAShoe {
   /// The Hi-Lo running count of the shoe in play.
   [[nodiscard]] int runningCount() const noexcept { return runningCount_; }
   /// The true count as of the last card counted (0 at the start of a shoe).
-  [[nodiscard]] int trueCount() noexcept { return currentTrueCount(); }
+  [[nodiscard]] int trueCount() const noexcept { return currentTrueCount(); }
   /// Cards still in the shoe, and the cut: fewer than that before a round start a new shoe.
   [[nodiscard]] int cardsLeft() const noexcept { return static_cast<int>(shoe_.size()) - next_; }
   [[nodiscard]] int cardsLeftBeforeShuffle() const noexcept { return cutCards_; }
@@ -129,7 +129,6 @@ class alignas(64) PlayAShoe {
     countCardsLeft_ = static_cast<int>(shoe_.size()) - next_;  // still in the shoe when counted
     ++next_;
     runningCount_ += kTagOfValue[value];
-    trueCountStale_ = true;
     return value;
   }
   int drawUncounted() noexcept {
@@ -139,19 +138,18 @@ class alignas(64) PlayAShoe {
   void updateCount(int value) noexcept {
     countCardsLeft_ = cardsLeft();
     runningCount_ += kTagOfValue[value];
-    trueCountStale_ = true;
   }
-  // The true count is worked out when it is read, from the count and shoe size of the last card.
-  int currentTrueCount() noexcept {
-    if (trueCountStale_) {
-      const float decks = countCardsLeft_ < static_cast<int>(decksLeft_.size())
-                              ? decksLeft_[countCardsLeft_]
-                              : decksLeft(countCardsLeft_, settings_.avgDeckMethod);
-      trueCount_ = trueCountOf(runningCount_, decks, settings_.trueCountMethod);
-      trueCountStale_ = false;
-    }
-    return trueCount_;
+  // The true count of the running count and shoe size of the last card counted, read from the
+  // engine's table: a division and a rounding at every read cost more than the rest of the count.
+  // Only a stacked shoe or count beyond a real shoe's reach works it out.
+  int currentTrueCount() const noexcept {
+    const auto column = static_cast<unsigned>(runningCount_ + maxRunningCount_);
+    if (countCardsLeft_ < static_cast<int>(decksRow_.size()) && column < static_cast<unsigned>(countColumns_))
+      return trueCounts_[decksRow_[countCardsLeft_] * countColumns_ + column];
+    return trueCountOf(runningCount_, decksLeft(countCardsLeft_, settings_.avgDeckMethod),
+                       settings_.trueCountMethod);
   }
+  void buildTrueCountTable(int fullShoe);
   static float entryBet(const ShoeSettings& settings, int entry) noexcept;
   void refillEmptyShoe() noexcept;
   void compareShoe() noexcept;
@@ -173,7 +171,12 @@ class alignas(64) PlayAShoe {
 
   ShoeSettings settings_;
   std::array<float, 25> rampBets_{};
-  std::vector<float> decksLeft_;  // by cards in the shoe, up to a full shoe
+  // The true count table: a row per rounded decks-left value, a column per running count a full
+  // shoe can reach (20 cards of each sign per deck).
+  std::vector<std::uint8_t> decksRow_;  // by cards in the shoe, up to a full shoe
+  std::vector<std::int16_t> trueCounts_;
+  int maxRunningCount_ = 0;
+  int countColumns_ = 0;
   std::atomic<int>* progress_;
   const std::atomic<bool>* stop_;
   EngineRandom rnd_;
@@ -190,9 +193,7 @@ class alignas(64) PlayAShoe {
 
   // Count.
   int runningCount_ = 0;
-  int trueCount_ = 0;
-  int countCardsLeft_ = 0;
-  bool trueCountStale_ = false;
+  int countCardsLeft_ = 0;  // cards in the shoe when the last card was counted
 
   // Round state.
   std::array<float, 4> currentBets_{};
