@@ -73,7 +73,7 @@ class alignas(64) PlayAShoe {
   /// The largest bet of one hand settled, doubles included.
   [[nodiscard]] float getLargestBet() const noexcept { return largestBet; }
   [[nodiscard]] const DealerShowing& getDealerShowing() const noexcept { return dealerShowing_; }
-  [[nodiscard]] const HandsDealt& getHandsDealt() const noexcept { return handsDealt_; }
+  [[nodiscard]] HandsDealt getHandsDealt() const noexcept;
   [[nodiscard]] const CountOcc& getCountOcc() const noexcept { return countOcc_; }
   [[nodiscard]] const TrueCountLists& getTrueCountLists() const noexcept { return trueCountLists_; }
 
@@ -118,6 +118,11 @@ class alignas(64) PlayAShoe {
   /// `tally` when given), resolved by the rules into hit, stand, double, split or surrender.
   [[nodiscard]] static ActionCode decide(const ShoeSettings& settings, const SimHand& hand, int up,
                                          int trueCount, int numSplits, HandsDealt* tally = nullptr) noexcept;
+  /// The action this engine plays for `hand` against up-card value `up`, read from its decision
+  /// table, tallied into its own counts as the chart tallies: always what `decide` gives.
+  [[nodiscard]] ActionCode tableDecision(const SimHand& hand, int up, int trueCount, int numSplits) noexcept {
+    return cellAction(decisions_[decisionIndex(hand, up, numSplits)], [trueCount] { return trueCount; });
+  }
 
  private:
   enum class Outcome : std::uint8_t { Lost, Won, Push, Surrendered, Live };
@@ -156,9 +161,44 @@ class alignas(64) PlayAShoe {
   void startNewShoe() noexcept;
   void settle(int bucket, int hands, const std::array<Outcome, 4>& outcome, bool natural) noexcept;
 
+  // The player's decisions, worked out by `decide` for every kind of hand, up-card and number of
+  // splits when the engine is built: the rules' many tests and switches, hard to predict, cost
+  // more than the rest of a round. A kind of hand is its total, its softness, and whether it is a
+  // pair, another two-card hand or a hand of more cards. A decision reads one cell, and the true
+  // count only for an index play.
+  struct DecisionCell {
+    std::int8_t threshold = 0;
+    std::uint8_t atOrAbove = ActionStand;
+    std::uint8_t below = ActionStand;
+    std::array<std::uint8_t, 2> tally{};  // the tallies the chart lookup raises; 0 for none
+  };
+  static constexpr int kHandKinds = 3 * 2 * 22;
+  static constexpr int kTallySlots = 1 + 15 + 8 + 10;
+  static int decisionIndex(const SimHand& hand, int up, int numSplits) noexcept {
+    const bool twoCards = hand.size() == 2;
+    const int kind = twoCards ? (hand.card(0) == hand.card(1) ? 2 : 1) : 0;
+    const int handKind = (kind * 2 + hand.isSoft()) * 22 + hand.value();
+    return (numSplits * 10 + up - 2) * kHandKinds + handKind;
+  }
+  // Slot i + 1 of the flat tallies: the hard, then the soft, then the pair tallies.
+  static int& tallySlot(HandsDealt& dealt, int i) noexcept {
+    if (i < 15) return dealt.hardsDealt[i];
+    if (i < 23) return dealt.softsDealt[i - 15];
+    return dealt.pairsDealt[i - 23];
+  }
+  void buildDecisionTable();
+  template <class TrueCount>
+  ActionCode cellAction(const DecisionCell& cell, TrueCount&& trueCount) noexcept {
+    // Slot 0 takes every hand that no tally names, which saves a test.
+    tallies_[cell.tally[0]] += 1;
+    tallies_[cell.tally[1]] += 1;
+    if (cell.atOrAbove == cell.below) return cell.below;
+    return trueCount() >= cell.threshold ? cell.atOrAbove : cell.below;
+  }
+
   // The player's turn.
   void playerLogic(int handNum) noexcept;
-  void hitPlayer(int handNum) noexcept;
+  bool hitPlayer(int handNum) noexcept;
   void doublePlayer(int handNum) noexcept;
   void splitPlayer(int handNum) noexcept;
   void surrenderPlayer(int handNum) noexcept;
@@ -180,6 +220,7 @@ class alignas(64) PlayAShoe {
   std::atomic<int>* progress_;
   const std::atomic<bool>* stop_;
   EngineRandom rnd_;
+  std::array<DecisionCell, 4 * 10 * kHandKinds> decisions_{};
 
   // Cards and shoe.
   // Card values in deal order from next_ (not bytes: byte stores would alias every field).
@@ -222,5 +263,5 @@ class alignas(64) PlayAShoe {
   CountOcc countOcc_;
   TrueCountLists trueCountLists_;
   DealerShowing dealerShowing_;
-  HandsDealt handsDealt_;
+  std::array<int, kTallySlots> tallies_{};  // two-card hands decided by the chart; slot 0 unused
 };
