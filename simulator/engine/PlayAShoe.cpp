@@ -20,7 +20,6 @@ PlayAShoe::PlayAShoe(const ShoeSettings& settings, int shoes, std::uint64_t seed
   const int fullShoe = std::clamp(settings_.numDecksToUse, 1, 8) * 52;
   shoe_.reserve(fullShoe);
   buildTrueCountTable(fullShoe);
-  buildDecisionTable();
   cutCards_ = cutPoint(settings_.numDecksToUse, settings_.deckPenetration);
 }
 

@@ -121,7 +121,7 @@ class alignas(64) PlayAShoe {
   /// The action this engine plays for `hand` against up-card value `up`, read from its decision
   /// table, tallied into its own counts as the chart tallies: always what `decide` gives.
   [[nodiscard]] ActionCode tableDecision(const SimHand& hand, int up, int trueCount, int numSplits) noexcept {
-    return cellAction(decisions_[decisionIndex(hand, up, numSplits)], [trueCount] { return trueCount; });
+    return cellAction(cellFor(hand, up, numSplits), [trueCount] { return trueCount; });
   }
 
  private:
@@ -161,15 +161,15 @@ class alignas(64) PlayAShoe {
   void startNewShoe() noexcept;
   void settle(int bucket, int hands, const std::array<Outcome, 4>& outcome, bool natural) noexcept;
 
-  // The player's decisions, worked out by `decide` for every kind of hand, up-card and number of
-  // splits when the engine is built: the rules' many tests and switches, hard to predict, cost
-  // more than the rest of a round. A kind of hand is its total, its softness, and whether it is a
-  // pair, another two-card hand or a hand of more cards. A decision reads one cell, and the true
-  // count only for an index play.
+  // The player's decisions, worked out by `decide` once for each kind of hand, up-card and number
+  // of splits, the first time the engine meets it: the rules' many tests and switches, hard to
+  // predict, cost more than the rest of a round. A kind of hand is its total, its softness, and
+  // whether it is a pair, another two-card hand or a hand of more cards; hands of one kind decide
+  // alike. A decision reads one cell, and the true count only for an index play.
   struct DecisionCell {
     std::int8_t threshold = 0;
-    std::uint8_t atOrAbove = ActionStand;
-    std::uint8_t below = ActionStand;
+    std::uint8_t atOrAbove = 0;  // 0 until the cell is worked out
+    std::uint8_t below = 0;
     std::array<std::uint8_t, 2> tally{};  // the tallies the chart lookup raises; 0 for none
   };
   static constexpr int kHandKinds = 3 * 2 * 22;
@@ -186,7 +186,13 @@ class alignas(64) PlayAShoe {
     if (i < 23) return dealt.softsDealt[i - 15];
     return dealt.pairsDealt[i - 23];
   }
-  void buildDecisionTable();
+  const DecisionCell& cellFor(const SimHand& hand, int up, int numSplits) noexcept {
+    DecisionCell& cell = decisions_[decisionIndex(hand, up, numSplits)];
+    if (cell.atOrAbove == 0) [[unlikely]]
+      fillCell(cell, hand, up, numSplits);
+    return cell;
+  }
+  void fillCell(DecisionCell& cell, const SimHand& hand, int up, int numSplits) noexcept;
   template <class TrueCount>
   ActionCode cellAction(const DecisionCell& cell, TrueCount&& trueCount) noexcept {
     // Slot 0 takes every hand that no tally names, which saves a test.
@@ -198,7 +204,12 @@ class alignas(64) PlayAShoe {
 
   // The player's turn.
   void playerLogic(int handNum) noexcept;
-  bool hitPlayer(int handNum) noexcept;
+  // Draws a card for the hand; true when the hand decides again (20 or less).
+  bool hitPlayer(int handNum) noexcept {
+    SimHand& hand = playerHands_[handNum];
+    hand.push(drawCounted());
+    return hand.value() <= 20;
+  }
   void doublePlayer(int handNum) noexcept;
   void splitPlayer(int handNum) noexcept;
   void surrenderPlayer(int handNum) noexcept;

@@ -182,41 +182,15 @@ ActionCode PlayAShoe::decide(const ShoeSettings& settings, const SimHand& hand, 
   return trueCount >= d.threshold ? d.atOrAbove : d.below;
 }
 
-void PlayAShoe::buildDecisionTable() {
-  // Every kind of hand a decision can meet is a hand of two or three cards: more cards only
-  // repeat the kinds of three. Hands of one kind decide alike, so one of each is asked.
-  std::array<bool, kHandKinds> seen{};
-  const auto enter = [this, &seen](const SimHand& hand) {
-    const int kind = decisionIndex(hand, 2, 0);
-    if (seen[kind]) return;
-    seen[kind] = true;
-    for (int numSplits = 0; numSplits <= 3; ++numSplits) {
-      for (int up = 2; up <= 11; ++up) {
-        HandsDealt tally;
-        const Play d = decision(settings_, hand, up, numSplits, &tally);
-        DecisionCell& cell = decisions_[decisionIndex(hand, up, numSplits)];
-        cell.threshold = static_cast<std::int8_t>(std::clamp(d.threshold, -128, 127));
-        cell.atOrAbove = static_cast<std::uint8_t>(d.atOrAbove);
-        cell.below = static_cast<std::uint8_t>(d.below);
-        int tallies = 0;  // two at most: a pair of 5s or tens is also a hard total
-        for (int i = 0; i < kTallySlots - 1; ++i) {
-          if (tallySlot(tally, i) != 0) cell.tally[tallies++] = static_cast<std::uint8_t>(i + 1);
-        }
-      }
-    }
-  };
-  for (int a = 2; a <= 11; ++a) {
-    for (int b = 2; b <= 11; ++b) {
-      SimHand two;
-      two.push(a);
-      two.push(b);
-      enter(two);
-      for (int c = 2; c <= 11; ++c) {
-        SimHand three = two;
-        three.push(c);
-        enter(three);
-      }
-    }
+void PlayAShoe::fillCell(DecisionCell& cell, const SimHand& hand, int up, int numSplits) noexcept {
+  HandsDealt tally;
+  const Play d = decision(settings_, hand, up, numSplits, &tally);
+  cell.threshold = static_cast<std::int8_t>(std::clamp(d.threshold, -128, 127));
+  cell.atOrAbove = static_cast<std::uint8_t>(d.atOrAbove);
+  cell.below = static_cast<std::uint8_t>(d.below);
+  int tallies = 0;  // two at most: a pair of 5s or tens is also a hard total
+  for (int i = 0; i < kTallySlots - 1 && hand.size() == 2; ++i) {
+    if (tallySlot(tally, i) != 0) cell.tally[tallies++] = static_cast<std::uint8_t>(i + 1);
   }
 }
 
@@ -229,7 +203,7 @@ PlayAShoe::HandsDealt PlayAShoe::getHandsDealt() const noexcept {
 void PlayAShoe::playerLogic(int handNum) noexcept {
   // Hit and stand, nearly every decision, stay in this loop; the rarer actions leave it.
   for (;;) {
-    const DecisionCell& cell = decisions_[decisionIndex(playerHands_[handNum], dealerUp_, numSplits)];
+    const DecisionCell& cell = cellFor(playerHands_[handNum], dealerUp_, numSplits);
     const ActionCode action = cellAction(cell, [this] { return currentTrueCount(); });
     if (action == ActionHit) {
       if (hitPlayer(handNum)) continue;
@@ -245,12 +219,6 @@ void PlayAShoe::playerLogic(int handNum) noexcept {
     }
     return;
   }
-}
-
-bool PlayAShoe::hitPlayer(int handNum) noexcept {
-  SimHand& hand = playerHands_[handNum];
-  hand.push(drawCounted());
-  return hand.value() <= 20;
 }
 
 void PlayAShoe::doublePlayer(int handNum) noexcept {
