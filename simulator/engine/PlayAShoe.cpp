@@ -136,6 +136,7 @@ void PlayAShoe::createShoe() {
   EngineRandom random = rnd_;  // a local copy stays in registers through the loop
   shuffleList(shoe_, [&random](int n) { return random.below(n); });
   rnd_ = random;
+  shoeSize_ = static_cast<int>(shoe_.size());
   next_ = 0;
 }
 
@@ -148,6 +149,7 @@ void PlayAShoe::refillEmptyShoe() noexcept {
 void PlayAShoe::stackShoe(const std::vector<CardId>& cards, int runningCount) {
   shoe_.resize(cards.size());
   for (std::size_t i = 0; i < cards.size(); ++i) shoe_[i] = static_cast<std::uint16_t>(cardValue(cards[i]));
+  shoeSize_ = static_cast<int>(shoe_.size());
   next_ = 0;
   runningCount_ = runningCount;
   countCardsLeft_ = cardsLeft();

@@ -84,7 +84,7 @@ class alignas(64) PlayAShoe {
   /// The true count as of the last card counted (0 at the start of a shoe).
   [[nodiscard]] int trueCount() const noexcept { return currentTrueCount(); }
   /// Cards still in the shoe, and the cut: fewer than that before a round start a new shoe.
-  [[nodiscard]] int cardsLeft() const noexcept { return static_cast<int>(shoe_.size()) - next_; }
+  [[nodiscard]] int cardsLeft() const noexcept { return shoeSize_ - next_; }
   [[nodiscard]] int cardsLeftBeforeShuffle() const noexcept { return cutCards_; }
 
   /// The cut: floor(x - penetration * x) with x = decks * 52, all in single precision.
@@ -129,15 +129,15 @@ class alignas(64) PlayAShoe {
 
   // Every card comes from here; an empty shoe is replaced by a fresh one with the count reset.
   int drawCounted() noexcept {
-    if (next_ == static_cast<int>(shoe_.size())) refillEmptyShoe();
+    if (next_ == shoeSize_) refillEmptyShoe();
     const int value = shoe_[next_];
-    countCardsLeft_ = static_cast<int>(shoe_.size()) - next_;  // still in the shoe when counted
+    countCardsLeft_ = shoeSize_ - next_;  // still in the shoe when counted
     ++next_;
     runningCount_ += kTagOfValue[value];
     return value;
   }
   int drawUncounted() noexcept {
-    if (next_ == static_cast<int>(shoe_.size())) refillEmptyShoe();
+    if (next_ == shoeSize_) refillEmptyShoe();
     return shoe_[next_++];
   }
   void updateCount(int value) noexcept {
@@ -236,6 +236,7 @@ class alignas(64) PlayAShoe {
   // Cards and shoe.
   // Card values in deal order from next_ (not bytes: byte stores would alias every field).
   std::vector<std::uint16_t> shoe_;
+  int shoeSize_ = 0;  // shoe_.size(), kept at hand for every card drawn
   int next_ = 0;
   SimHand dealer_;
   std::array<SimHand, 4> playerHands_;  // hand 1, then the hands split from it
