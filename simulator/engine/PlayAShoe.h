@@ -275,5 +275,5 @@ class alignas(64) PlayAShoe {
   CountOcc countOcc_;
   TrueCountLists trueCountLists_;
   DealerShowing dealerShowing_;
-  std::array<int, kTallySlots> tallies_{};  // two-card hands decided by the chart; slot 0 unused
+  std::array<int, kTallySlots> tallies_{};  // two-card hands decided by the chart; slot 0 is never read
 };
