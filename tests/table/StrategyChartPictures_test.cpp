@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ChartActionStyle.h"
 #include "engine/sdl/PictureRasterizer.h"
-#include "table/ChartActionStyle.h"
 
 namespace {
 using engine::Color;
