@@ -27,7 +27,10 @@ void SimulationController::runSimButtonPress() {
     return;
   }
   // With the best chart chosen the request built the chart of the run's rules: show it.
-  if (settings.BasicStrategyType) setBSButtons();
+  if (settings.BasicStrategyType) {
+    setBSButtons();
+    showBestChartLine();
+  }
   setPressable(backButton, false);
   showBasicSettings(false);
   LoadingSimDisplay->localPosition = {0, 0, 0};

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "table/ChartActionStyle.h"
+#include "core/ChartActionStyle.h"
 
 namespace {
 using engine::Color;

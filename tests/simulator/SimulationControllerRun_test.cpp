@@ -128,10 +128,12 @@ TEST_F(SimulatorScreenThreaded, ARunPlaysTheBestChartOfItsRulesOrTheEditedChartA
   press("BasicStrategyBtn");
   press("H99");  // edited while the best chart is chosen: replaced when the run starts
   ASSERT_EQ(textOf("H99"), "Rp");
+  EXPECT_TRUE(named("BestChartLine")->activeSelf()) << "the chart tab says so";
   type("DecksToUseInput", "2");
   type("DeckPenetrationInput", "60");
   press("RampPreset1");
   startRun("4");
+  EXPECT_FALSE(named("BestChartLine")->activeSelf()) << "the chart shown is the one the run plays";
   const SimStrategyChart twoDeck = SimStrategyChart::GenerateStrategyLists(true, true, false, false, true);
   EXPECT_EQ(sim().currentRun()->chart().hardBSList, twoDeck.hardBSList);
   EXPECT_EQ(sim().strategyChart.hardBSList, twoDeck.hardBSList);
@@ -144,6 +146,7 @@ TEST_F(SimulatorScreenThreaded, ARunPlaysTheBestChartOfItsRulesOrTheEditedChartA
   // With the custom chart chosen, the edit is what the run plays.
   press("CustomStrategyButton");
   press("H99");
+  EXPECT_FALSE(named("BestChartLine")->activeSelf());
   SimStrategyChart edited = sim().strategyChart;
   ASSERT_EQ(edited.cell(ChartKind::Hard, 99), ActionSurrenderElseSplit);
   startRun("4");

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/ChartActionStyle.h"
 #include "engine/sdl/PictureRasterizer.h"
-#include "table/ChartActionStyle.h"
 
 namespace {
 using engine::Color;

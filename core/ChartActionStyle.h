@@ -1,7 +1,8 @@
 #pragma once
-// How every chart picture and legend shows a strategy action: one letter and one colour per
-// action, and the words a legend gives it. The basic-strategy charts, the index charts and the
-// scenes' legends all take them from here, so an action looks the same wherever it is shown.
+// How every chart and legend shows a strategy action: one letter and one colour per action, and
+// the words a legend gives it. The basic-strategy and index chart pictures, the scenes' legends
+// and the simulator's chart editor all take them from here, so an action looks the same
+// wherever it is shown. It lives in core so that every scene's code may use it.
 
 #include <array>
 
