@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/Script.h"
 #include "engine/World.h"
 #include "support/DrillFixture.h"
 #include "support/LayoutCheck.h"
@@ -37,14 +35,6 @@ class DeckCountdownLayout : public testing_support::DrillFixture,
   static DeckCountdown2Controller& dc() {
     return *engine::find("DeckCountdown2Controller")->get<DeckCountdown2Controller>();
   }
-  void step(const std::string& line) { ASSERT_TRUE(script.step(line)) << line << ": " << messages.str(); }
-  void steps(const std::string& line, int times) {
-    for (int i = 0; i < times; ++i) step(line);
-  }
-  void runUntil(const engine::Ref<engine::Object>& panel) {
-    for (int i = 0; i < 20000 && !shown(panel); ++i) run->frame();
-    ASSERT_TRUE(shown(panel));
-  }
   /// Answers the last card's question, rightly or not, and waits for its badge.
   void answer(bool right) {
     const int rightClass = DeckCountdown2Controller::cardToLastCardVal(dc().deck.front());
@@ -53,8 +43,6 @@ class DeckCountdownLayout : public testing_support::DrillFixture,
   }
 
   LayoutCheck layout{*engine, GetParam(), "DeckCountdownLayout", deckCountdownRules()};
-  std::ostringstream messages;
-  engine::ScriptRunner script{*engine, *run, nullptr, messages};
 };
 
 TEST_P(DeckCountdownLayout, EveryPanelAndStateOfTheDrill) {
@@ -92,13 +80,13 @@ TEST_P(DeckCountdownLayout, EveryPanelAndStateOfTheDrill) {
   steps("click SettingsBtnPress 5", 5);
   step("click SettingsBtnPress 7");
   step("click settingsDoneBtnPress");
-  runUntil(dc().lastCardDisplay);
+  runUntilShown(dc().lastCardDisplay);
   layout.check("last card", {"lastCardQuestion", "LowBtn", "NeutralBtn", "HighBtn"});
   answer(true);
   ASSERT_TRUE(shown(dc().correctImg));
   layout.check("right", {"correctImg", "SettingsBtn", "ResetBtn"});
   step("click ResetBtnPress");
-  runUntil(dc().lastCardDisplay);
+  runUntilShown(dc().lastCardDisplay);
   answer(false);
   ASSERT_TRUE(shown(dc().wrongImg));
   layout.check("wrong", {"wrongImg"});
@@ -121,7 +109,7 @@ TEST_P(DeckCountdownLayout, EveryPanelAndStateOfTheDrill) {
     step("click nextCardBtnPress");
     run->seconds(1);
   }
-  runUntil(dc().lastCardDisplay);
+  runUntilShown(dc().lastCardDisplay);
   layout.check("manual last card", {"lastCardQuestion", "LowBtn", "HighBtn", "manualCardsOutResultTxt"});
   answer(true);
   layout.check("manual right", {"correctImg"});

@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/Script.h"
 #include "engine/World.h"
 #include "support/DrillFixture.h"
 #include "support/LayoutCheck.h"
@@ -44,10 +42,6 @@ class KeepingCountLayout : public testing_support::DrillFixture,
   static KeepingCountController& kc() {
     return *engine::find("KeepingCountController")->get<KeepingCountController>();
   }
-  void step(const std::string& line) { ASSERT_TRUE(script.step(line)) << line << ": " << messages.str(); }
-  void steps(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) step(line);
-  }
   /// The shoe's next cards: six hands and the dealer of low cards, so the running count and the
   /// answers offered run to their longest.
   void stackLowCards() {
@@ -63,14 +57,8 @@ class KeepingCountLayout : public testing_support::DrillFixture,
     // Gradual speed deals a card a second at a streak of 0; the last lands within a second.
     run->seconds(15);
   }
-  void runUntil(const engine::Ref<engine::Object>& panel) {
-    for (int i = 0; i < 3000 && !shown(panel); ++i) run->frame();
-    ASSERT_TRUE(shown(panel));
-  }
 
   LayoutCheck layout{*engine, GetParam(), "KeepingCountLayout", keepingCountRules()};
-  std::ostringstream messages;
-  engine::ScriptRunner script{*engine, *run, nullptr, messages};
 };
 
 TEST_P(KeepingCountLayout, EveryPanelAndStateOfTheDrill) {
@@ -79,21 +67,21 @@ TEST_P(KeepingCountLayout, EveryPanelAndStateOfTheDrill) {
                 "settings_handsResultTxt", "settings_pauseResultTxt", "TCYesBtn", "TCNoBtn", "DRFullBtn",
                 "DRHalfBtn", "TCFloorBtn", "TCRoundBtn", "settingsBackBtn", "startBtn", "BackBtn"});
   // The longest values: gradual speed, random hands, half a second face up, no true count.
-  steps({"click settingsBtnPress 0", "click settingsBtnPress 0", "click settingsBtnPress 0",
-         "click settingsBtnPress 2", "click settingsBtnPress 2", "click settingsBtnPress 2",
-         "click settingsBtnPress 2", "click settingsBtnPress 4", "click settingsBtnPress 4",
-         "click settingsBtnPress 7"});
+  steps("click settingsBtnPress 0", 3);
+  steps("click settingsBtnPress 2", 4);
+  steps("click settingsBtnPress 4", 2);
+  step("click settingsBtnPress 7");
   ASSERT_EQ(kc().settings_speedResultTxt->text, "Gradual Increase");
   ASSERT_EQ(kc().settings_handsResultTxt->text, "Random");
   ASSERT_EQ(kc().settings_pauseResultTxt->text, "0.5 seconds");
   layout.check("settings, longest", {"settings_speedResultTxt", "settings_handsResultTxt",
                                      "settings_pauseResultTxt", "TCNoBtn", "startBtn"});
   // Six hands, four seconds face up, the true count asked over half decks, rounded.
-  steps({"click settingsBtnPress 3", "click settingsBtnPress 3", "click settingsBtnPress 3",
-         "click settingsBtnPress 3", "click settingsBtnPress 3", "click settingsBtnPress 3",
-         "click settingsBtnPress 5", "click settingsBtnPress 5", "click settingsBtnPress 5",
-         "click settingsBtnPress 5", "click settingsBtnPress 6", "click settingsBtnPress 9",
-         "click settingsBtnPress 11"});
+  steps("click settingsBtnPress 3", 6);
+  steps("click settingsBtnPress 5", 4);
+  for (const char* choice :
+       {"click settingsBtnPress 6", "click settingsBtnPress 9", "click settingsBtnPress 11"})
+    step(choice);
   layout.check("settings, true count", {"settings_handsResultTxt", "DRHalfBtn", "TCRoundBtn"});
 
   step("click startBtnPress");
@@ -109,7 +97,7 @@ TEST_P(KeepingCountLayout, EveryPanelAndStateOfTheDrill) {
   dealUntilDealt();
   ASSERT_EQ(engine::findWithTag("Card").size(), 14u);
   layout.check("dealt", {"SpotLabel1", "SpotLabel6", "DealerDownCard"});
-  runUntil(kc().RCDisplay);
+  runUntilShown(kc().RCDisplay);
   layout.check("running count", {"RCQuestion", "RCBtn0", "RCBtn6", "SettingsBtn", "resetBtn"});
   step("click RCBtnPress " + std::to_string((kc().correctRCBtn + 1) % 7));
   run->seconds(2);  // the cards turn face up again
@@ -119,7 +107,7 @@ TEST_P(KeepingCountLayout, EveryPanelAndStateOfTheDrill) {
   run->seconds(3);
   stackLowCards();
   dealUntilDealt();
-  runUntil(kc().RCDisplay);
+  runUntilShown(kc().RCDisplay);
   step("click RCBtnPress " + std::to_string(kc().correctRCBtn));
   layout.check("true count", {"TCQuestion", "DRResultTxt", "TCRoundResultTxt", "TCBtn0", "TCBtn4"});
   step("click TCBtnPress " + std::to_string((kc().correctTCBtn + 1) % 5));
@@ -132,7 +120,7 @@ TEST_P(KeepingCountLayout, EveryPanelAndStateOfTheDrill) {
   step("click resetBtnPress");
   run->seconds(3);
   dealUntilDealt();
-  runUntil(kc().RCDisplay);
+  runUntilShown(kc().RCDisplay);
   step("click RCBtnPress " + std::to_string(kc().correctRCBtn));
   step("click TCBtnPress " + std::to_string(kc().correctTCBtn));
   kc().updateDiscardTray(299 - kc().cardsInDiscard);
@@ -140,11 +128,11 @@ TEST_P(KeepingCountLayout, EveryPanelAndStateOfTheDrill) {
   ASSERT_TRUE(shown(kc().dealBtn));
   layout.check("full tray", {"DiscardAmntTxt", "DiscardTrayTop", "dealBtn"});
   dealUntilDealt();
-  runUntil(kc().RCDisplay);
+  runUntilShown(kc().RCDisplay);
   kc().deck.resize(60);
   step("click RCBtnPress " + std::to_string(kc().correctRCBtn));
   step("click TCBtnPress " + std::to_string(kc().correctTCBtn));
-  runUntil(kc().shuffleDisplay);
+  runUntilShown(kc().shuffleDisplay);
   run->seconds(2);  // the round's cards are in the tray by then
   ASSERT_TRUE(shown(kc().shuffleDisplay));
   ASSERT_TRUE(engine::findWithTag("Card").empty());
