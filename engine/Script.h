@@ -41,6 +41,9 @@ class ScriptRunner {
 
  private:
   bool fail(const std::string& reason);
+  /// Why a press on the object would not reach it now ("is off screen"), or "" when it would:
+  /// the one test behind `click`, `press` and what `handlers` lists.
+  [[nodiscard]] std::string whyNotPressable(const Object* object) const;
   bool pressObject(Object* object, const std::string& what);
   void printTexts();
   void printHandlers();

@@ -1,12 +1,17 @@
 // The start menu's layout on every screen: the menu, each of its panels with its longest texts,
-// checked as a player sees them (support/LayoutCheck.h).
+// and the notices over the menu and the panels a share or a link is pressed on, checked as a
+// player sees them (support/LayoutCheck.h).
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "StartMenuFixture.h"
 #include "engine/World.h"
+#include "engine/sdl/SdlShell.h"
+#include "engine/sdl/ShareNotice.h"
 #include "support/LayoutCheck.h"
 
 namespace {
@@ -21,6 +26,18 @@ class StartMenuLayout : public testing_support::StartMenuFixture,
     run->frame();
   }
   void press(const std::string& name) { ASSERT_TRUE(step("press " + name)) << scriptMessages.str(); }
+
+  /// Every notice the desktop shows on this scene: the share's two and the longest link's.
+  std::vector<std::pair<std::string, std::string>> notices() const {
+    using engine::sdl::SdlShell;
+    std::string longest;
+    for (const std::string& link : {menu().mailLink(), menu().PRIVACY_POLICY_URL, menu().ANDROID_RATE_URL})
+      if (const std::string text = SdlShell::cannotOpenNotice(SdlShell::desktopLink(link));
+          text.size() > longest.size())
+        longest = text;
+    return {
+        {"copied", SdlShell::kCopiedNotice}, {"not copied", SdlShell::kNotCopiedNotice}, {"link", longest}};
+  }
 
   LayoutCheck layout{*engine, GetParam(), "StartMenuLayout", {}};
 };
@@ -54,6 +71,35 @@ TEST_P(StartMenuLayout, TheMenuAndEveryPanel) {
   menu().LoadingDisplay->setActive(true);
   layout.check("loading", {"LoadingText"});
   menu().LoadingDisplay->setActive(false);
+}
+
+TEST_P(StartMenuLayout, NoticesLieClearOfTheMenuAndOfThePanelsTheyComeFrom) {
+  using engine::sdl::ShareNotice;
+  (void)menu().showNotification(
+      "A notification of two lines that says what has just happened, at the length of "
+      "the longest the menu shows");
+  layout.check("notification", {"NotificationBodyText", "PlayButton", "SimulateButton"});
+  for (const auto& [name, text] : notices()) {
+    ShareNotice::show(engine->world, text);
+    run->frame();
+    layout.check("notice " + name, {ShareNotice::kObjectName, "NotificationBodyText", "PlayButton",
+                                    "TrainButton", "SimulateButton"});
+  }
+  run->seconds(5);
+
+  // A share and the rate link are pressed on the Extras panel, the mail and privacy links on About.
+  press("ExtrasButton");
+  for (const auto& [name, text] : notices()) {
+    ShareNotice::show(engine->world, text);
+    run->frame();
+    layout.check("extras, notice " + name,
+                 {ShareNotice::kObjectName, "ExtrasShareButton", "ExtrasQuitButton", "ExtrasCloseButton"});
+  }
+  press("ExtrasAboutButton");
+  ShareNotice::show(engine->world, notices().back().second);
+  run->frame();
+  layout.check("about, notice link",
+               {ShareNotice::kObjectName, "EmailButton", "PrivacyPolicyButton", "AboutCloseButton"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartMenuLayout, testing::ValuesIn(testing_support::kLayoutScreens),

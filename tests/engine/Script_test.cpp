@@ -49,6 +49,10 @@ std::string scene(const std::string& deskSettings) {
     <object name="PickTwo" x="-400" y="300" w="300" h="150"><image picture=""/><button onClick="Pick(2)"/></object>
     <object name="Resting" x="0" y="300" w="300" h="150"><button onClick="Pick(3)" interactable="false"/></object>
     <object name="Away" x="5000" y="300" w="300" h="150"><button onClick="Pick(4)"/></object>
+    <object name="Near" x="800" y="300" w="300" h="150"><button onClick="Pick(4)"/></object>
+    <object name="Twin" x="5000" y="0" w="300" h="150"><button onClick="Pick(6)"/></object>
+    <object name="Twin" x="-800" y="0" w="300" h="150"><button onClick="Pick(6)"/></object>
+    <object name="Two words" x="800" y="0" w="300" h="150"><button onClick="Pick(6)"/></object>
     <object name="Under" x="400" y="-300" w="300" h="150"><button onClick="Pick(5)"/></object>
     <object name="Sheet" x="400" y="-300" w="600" h="400" blocker="true"><image picture=""/></object>
     <object name="Field" x="-400" y="-300" w="400" h="120"><input text="1"/></object>
@@ -169,14 +173,16 @@ TEST_F(ScriptTest, APressThatTheFirstFrameCoversFailsInsteadOfVanishing) {
   EXPECT_EQ(desk->goes, 0);
 }
 
-TEST_F(ScriptTest, TextsShowWhatTheScreenSaysAndHandlersListTheStepsThatWouldAct) {
+TEST_F(ScriptTest, TextsShowWhatTheScreenSaysAndHandlersListOnlyTheStepsThatWouldAct) {
   open();
   ASSERT_TRUE(play("texts\nhandlers\n")) << messages.str();
   EXPECT_EQ(reports.str(),
             "Canvas/GoButton/Label \"Go on\"\n"
             "Canvas/Hint \"Line one\\nline \\\"two\\\"\"\n"
             "click Go  # GoButton \"Go on\"\n"
-            "click Pick 2  # PickTwo\n");
+            "click Pick 2  # PickTwo\n"
+            "press Near  # Near\n")
+      << "`click Pick 4` presses Away, `press Twin` the first Twin, and no step names the last";
   // Every listed step can be played as it stands.
   std::istringstream listed(reports.str());
   std::string line;
@@ -186,9 +192,9 @@ TEST_F(ScriptTest, TextsShowWhatTheScreenSaysAndHandlersListTheStepsThatWouldAct
       EXPECT_TRUE(script.step(line)) << line << ": " << messages.str();
       ++played;
     }
-  EXPECT_EQ(played, 2);
+  EXPECT_EQ(played, 3);
   EXPECT_EQ(desk->goes, 1);
-  EXPECT_EQ(desk->picked, std::vector<int>{2});
+  EXPECT_EQ(desk->picked, (std::vector<int>{2, 4}));
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 // The simulator screen with real runs on worker threads: the five states of a small run, the
-// results texts handed to the panel, the chart and ramp a run plays, and leaving mid-run.
+// results texts handed to the panel, the chart and ramp a run plays, leaving mid-run, and a
+// script's listed steps on the results, which a run makes wait.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Headless.h"
 #include "engine/Input.h"
+#include "engine/Script.h"
 #include "engine/ui/EventSystem.h"
 #include "simulator/SimulationController.h"
 #include "simulator/engine/SimResultsText.h"
@@ -184,5 +188,50 @@ TEST_F(SimulatorScreenThreaded, LeavingMidRunReturnsWithinAFrameAndTheNextVisitS
     EXPECT_FALSE(sim().showingResults);
   }
   EXPECT_EQ(AppController::app->totalSimulations, 2);
+}
+
+TEST_F(SimulatorScreenThreaded, EveryStepThatHandlersListsOnTheResultsCanBePlayedAndNoneBeforeThem) {
+  std::ostringstream out;
+  engine::ScriptRunner script{*engine, *run, nullptr, out};
+  auto listed = [&] {
+    out.str("");
+    EXPECT_TRUE(script.step("handlers"));
+    std::vector<std::string> steps;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) steps.push_back(line.substr(0, line.find("  #")));
+    return steps;
+  };
+  auto contains = [](const std::vector<std::string>& steps, const std::string& step) {
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
+  };
+  // The chart and ramp tabs visited and edited, and the run started from the ramp tab.
+  auto runFromTheRampTab = [&] {
+    sim().runOptions.engineGap = std::chrono::milliseconds(200);
+    for (const char* step :
+         {"type ShoesToRunInput 8", "click settingsButtonPress 3", "press H44", "click settingsButtonPress 2",
+          "click BettingRampButtonPress 3", "click runSimButtonPress"})
+      ASSERT_TRUE(script.step(step)) << step << ": " << out.str();
+  };
+
+  // While the shoes are played the results' buttons are not there for either.
+  runFromTheRampTab();
+  EXPECT_FALSE(contains(listed(), "click resultsPagePress 1"));
+  out.str("");
+  EXPECT_FALSE(script.step("click resultsPagePress 1"));
+  EXPECT_EQ(out.str(), "script: the button for 'resultsPagePress 1' is off screen\n");
+
+  waitForResults();
+  run->frame();
+  const std::vector<std::string> onResults = listed();
+  EXPECT_TRUE(contains(onResults, "click resultsPagePress 1"));
+  for (const std::string& step : onResults) {
+    SCOPED_TRACE(step);
+    openSimulator();
+    runFromTheRampTab();
+    waitForResults();
+    run->frame();
+    out.str("");
+    EXPECT_TRUE(script.step(step)) << out.str();
+  }
 }
 }  // namespace

@@ -81,7 +81,9 @@ std::string describe(const LayoutElement& e) {
 bool matches(const std::string& pattern, const Object& o) {
   for (const Object* p = &o; p; p = p->parent()) {
     const std::string& name = p->name();
-    if (!pattern.empty() && pattern.back() == '*') {
+    if (pattern.size() > 1 && pattern.front() == '#') {
+      if (p->tag() == pattern.substr(1)) return true;
+    } else if (!pattern.empty() && pattern.back() == '*') {
       if (name.compare(0, pattern.size() - 1, pattern, 0, pattern.size() - 1) == 0) return true;
     } else if (name == pattern) {
       return true;

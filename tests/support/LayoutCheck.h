@@ -14,7 +14,8 @@
 // The rules, at each checked state:
 // - no two elements overlap, unless one lies inside the other in the object tree, or the first
 //   drawn is a backdrop that holds the other wholly (a label on its panel), or the rules allow the
-//   pair (a name stands for the object and everything below it; "Name*" for every name it starts);
+//   pair (a name stands for the object and everything below it; "Name*" for every name it starts,
+//   "#Tag" for every object with that tag, as cards made while the scene runs);
 // - nothing but a backdrop runs past the screen's edge, unless the rules allow it;
 // - no text overflows its box, and every picture drawn exists;
 // - the objects the state names are on screen and seen.
