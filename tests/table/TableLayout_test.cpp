@@ -374,6 +374,19 @@ class TableLayout : public RoundFixture, public testing::WithParamInterface<Layo
     }
   }
 
+  /// The gap between two groups on screen now (0 where they touch or are missing), in layout units.
+  [[nodiscard]] float gapBetween(const std::string& a, const std::string& b) {
+    Rect ra, rb;
+    for (const Element& e : watch->elements()) {
+      if (e.group == a) ra.add(e.rect);
+      if (e.group == b) rb.add(e.rect);
+    }
+    if (ra.empty() || rb.empty()) return 0;
+    const float dx = std::max({0.0f, ra.x0 - rb.x1, rb.x0 - ra.x1});
+    const float dy = std::max({0.0f, ra.y0 - rb.y1, rb.y0 - ra.y1});
+    return std::hypot(dx, dy) / unit();
+  }
+
   /// The groups, and the names of the objects, on screen now.
   [[nodiscard]] std::set<std::string> shownGroups() {
     std::set<std::string> out;
@@ -1038,6 +1051,8 @@ TEST_P(TableLayout, MistakeAlertBesideEachSeatsMainHand) {
     // A mistake ends the hand, which then leaves the table.
     checkState("bs_mistake_seat" + s + "_main",
                {"errorAlertDisplay", "Pos" + s + "_MainHand", "HT_Pos" + s + "Main"});
+    EXPECT_LT(gapBetween("errorAlertDisplay", "Pos" + s + "_MainHand"), 60)
+        << "beside seat " << s << "'s hand";
   }
   until([this] { return player().getSize(0, 0) == 2 && !main().playerActing && shown("errorAlertDisplay"); },
         "the dealer's turn");
@@ -1059,6 +1074,7 @@ TEST_P(TableLayout, MistakeAlertAboveEachSeatsTwoSplitHands) {
       untilMistakeShown("hand " + h + "'s mistake");
       checkState("bs_mistake_seat" + s + "_split_hand" + h,
                  {"errorAlertDisplay", "Pos" + s + "_Hand" + h, "HT_Pos" + s + "H" + h});
+      EXPECT_LT(gapBetween("errorAlertDisplay", "Pos" + s + "_Hand" + h), 250) << "above the split hand";
     }
   }
 }
