@@ -65,6 +65,8 @@ void ZT_PlayerController::PlayerActed(int action) {
     menu.addError(HandString + "     " + errorListWord(bestAction) + "     " + errorListWord(action) +
                   "      " + trueCount + "   " + (playerShouldDeviate ? "Index" : ""));
     const std::string alert = "Best action was " + actionToString(bestAction);
+    const ZT_MainController& main = *ZT_MainController::main;
+    menu.placeErrorAlert(main.PosActing, main.HandActing, action == ActionSplit);
     if (bs) {
       menu.showErrorAlert(alert, false);
       menu.currentStreak = 0;

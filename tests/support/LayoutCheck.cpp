@@ -191,15 +191,28 @@ bool LayoutCheck::seen(const std::string& name) {
 }
 
 bool LayoutCheck::seenIn(const std::vector<LayoutElement>& elements, const std::string& name) const {
-  const Object* named = engine_.world.find(name);
+  std::vector<const Object*> named(1, engine_.world.find(name));
+  for (const Object* o : engine_.world.findWithTag(name)) named.push_back(o);
   return std::any_of(elements.begin(), elements.end(), [&](const LayoutElement& e) {
     for (const Object* p = e.object; p; p = p->parent())
-      if (p->name() == name) return true;
-    return named && isAncestor(e.object, named);  // a control's label or icon
+      if (p->name() == name || p->tag() == name) return true;
+    // A control's label or icon, or what lies on it (chips on a bet spot).
+    return std::any_of(named.begin(), named.end(),
+                       [&](const Object* o) { return o && isAncestor(e.object, o); });
   });
 }
 
 engine::sdl::RasterImage LayoutCheck::check(const std::string& state, const std::vector<std::string>& shown) {
+  return checkState(state, shown, true);
+}
+
+engine::sdl::RasterImage LayoutCheck::checkAllButOverlaps(const std::string& state,
+                                                          const std::vector<std::string>& shown) {
+  return checkState(state, shown, false);
+}
+
+engine::sdl::RasterImage LayoutCheck::checkState(const std::string& state,
+                                                 const std::vector<std::string>& shown, bool overlaps) {
   const std::string where = std::string(screen_.name) + ", " + state + ": ";
   std::string file = state;
   std::replace(file.begin(), file.end(), '/', '-');
@@ -218,7 +231,7 @@ engine::sdl::RasterImage LayoutCheck::check(const std::string& state, const std:
     if (a.kind != LayoutElement::Kind::Backdrop && !inside(a.box, screenBox) &&
         !matchesAny(rules_.mayBeCut, *a.object))
       fault(describe(a) + " runs past the screen's edge");
-    for (std::size_t j = i + 1; j < now.size(); ++j) {
+    for (std::size_t j = i + 1; overlaps && j < now.size(); ++j) {
       const LayoutElement& first = now[i].order < now[j].order ? now[i] : now[j];
       const LayoutElement& second = &first == &now[i] ? now[j] : now[i];
       if (!overlap(first.box, second.box) || related(first.object, second.object)) continue;

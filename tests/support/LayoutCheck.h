@@ -18,7 +18,8 @@
 //   "#Tag" for every object with that tag, as cards made while the scene runs);
 // - nothing but a backdrop runs past the screen's edge, unless the rules allow it;
 // - no text overflows its box, and every picture drawn exists;
-// - the objects the state names are on screen and seen.
+// - the objects the state names (by name, or by tag for what a scene makes while it runs) are on
+//   screen and seen.
 // Each state is written as a PNG to the test output folder, <suite>/<screen>/<state>.png.
 //
 // A scene's test makes the check before it opens the scene (so the scene lays itself out for the
@@ -84,10 +85,14 @@ class LayoutCheck {
   /// screen and seen. Every fault is a test failure naming the screen and the state. Returns the
   /// drawing, as written to the PNG.
   engine::sdl::RasterImage check(const std::string& state, const std::vector<std::string>& shown = {});
+  /// As check(), but leaves overlaps to a scene's own watch, which knows more of what may lie over
+  /// what (the table's cards, chips and marks, checked every frame).
+  engine::sdl::RasterImage checkAllButOverlaps(const std::string& state,
+                                               const std::vector<std::string>& shown = {});
 
   /// The elements seen now (the screen is drawn afresh).
   [[nodiscard]] std::vector<LayoutElement> elements();
-  /// Whether `name` is on screen and seen, in a fresh drawing.
+  /// Whether `name` (an object's name or tag) is on screen and seen, in a fresh drawing.
   [[nodiscard]] bool seen(const std::string& name);
 
   [[nodiscard]] engine::sdl::Backend& backend() { return *backend_; }
@@ -100,6 +105,8 @@ class LayoutCheck {
   [[nodiscard]] std::vector<LayoutElement> findElements() const;
   [[nodiscard]] bool mayOverlap(const engine::Object& a, const engine::Object& b) const;
   [[nodiscard]] bool seenIn(const std::vector<LayoutElement>& elements, const std::string& name) const;
+  engine::sdl::RasterImage checkState(const std::string& state, const std::vector<std::string>& shown,
+                                      bool overlaps);
 
   engine::Engine& engine_;
   LayoutScreen screen_;
