@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ChartActionStyle.h"
 #include "core/cards/BasicStrategyChart.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlBackend.h"
@@ -45,7 +46,6 @@
 #include "engine/ui/Text.h"
 #include "support/LayoutCheck.h"
 #include "support/RoundFixture.h"
-#include "table/ChartActionStyle.h"
 #include "table/IndexPlays.h"
 #include "table/StrategyChartPictures.h"
 
@@ -1126,7 +1126,7 @@ TEST_P(TableLayout, EnabledActionButtonsLookEnabled) {
 }
 
 // The table's chart viewers show the chart pictures every chart of the app shares, so each action
-// has the one letter and colour of table/ChartActionStyle.h: sampled on the screen, cells of the
+// has the one letter and colour of core/ChartActionStyle.h: sampled on the screen, cells of the
 // strategy chart and of the index chart show the colours of the plays the tables give them.
 TEST_P(TableLayout, ChartViewersShowTheSharedActionStyle) {
   openTable(PlayModeCCTraining);
