@@ -33,6 +33,9 @@ bool inside(const DrawnBox& inner, const DrawnBox& outer) {
 DrawnBox joined(const DrawnBox& a, const DrawnBox& b) {
   return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
+DrawnBox clipped(const DrawnBox& a, const DrawnBox& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
 DrawnBox ownBox(const Object& o) {
   const engine::Vec3 p = o.position(), s = o.lossyScale();
   const float hw = std::fabs(o.size.x * s.x) / 2, hh = std::fabs(o.size.y * s.y) / 2;
@@ -70,6 +73,12 @@ const char* kindName(LayoutElement::Kind k) {
 std::ostream& operator<<(std::ostream& out, const DrawnBox& r) {
   return out << "[" << std::lround(r.x0) << ".." << std::lround(r.x1) << " x " << std::lround(r.y0) << ".."
              << std::lround(r.y1) << "]";
+}
+
+std::string boxText(const DrawnBox& r) {
+  std::ostringstream out;
+  out << r;
+  return out.str();
 }
 
 std::string describe(const LayoutElement& e) {
@@ -169,12 +178,18 @@ std::vector<LayoutElement> LayoutCheck::findElements() const {
   };
 
   std::vector<LayoutElement> out;
-  for (const LayoutElement& e : drawn) {
+  for (LayoutElement& e : drawn) {
     if (!overlap(e.box, screenBox)) continue;
     const int mine = drawOrder(e.object);
-    const bool hidden = std::any_of(blockers.begin(), blockers.end(), [&](const auto& b) {
-      return b.first > mine && !isAncestor(b.second, e.object) && overlap(ownBox(*b.second), e.box);
-    });
+    const DrawnBox onScreen = clipped(e.box, screenBox);
+    bool hidden = false;
+    for (const auto& [index, blocker] : blockers) {
+      if (index <= mine || isAncestor(blocker, e.object) || !overlap(ownBox(*blocker), onScreen)) continue;
+      if (inside(onScreen, ownBox(*blocker)))
+        hidden = true;
+      else if (!e.cutBy)
+        e.cutBy = blocker;
+    }
     if (!hidden) out.push_back(e);
   }
   return out;
@@ -231,7 +246,16 @@ engine::sdl::RasterImage LayoutCheck::checkState(const std::string& state,
     if (a.kind != LayoutElement::Kind::Backdrop && !inside(a.box, screenBox) &&
         !matchesAny(rules_.mayBeCut, *a.object))
       fault(describe(a) + " runs past the screen's edge");
+    if (a.cutBy) {
+      // Half under a panel: what shows of it is cut off, and what it overlaps is the panel's matter.
+      // A backdrop may lie under a panel's edge: the panel lies on it.
+      if (overlaps && a.kind != LayoutElement::Kind::Backdrop && !mayOverlap(*a.object, *a.cutBy))
+        fault(describe(a) + " lies partly under the panel " + pathOf(*a.cutBy) + " " +
+              boxText(ownBox(*a.cutBy)));
+      continue;
+    }
     for (std::size_t j = i + 1; overlaps && j < now.size(); ++j) {
+      if (now[j].cutBy) continue;
       const LayoutElement& first = now[i].order < now[j].order ? now[i] : now[j];
       const LayoutElement& second = &first == &now[i] ? now[j] : now[i];
       if (!overlap(first.box, second.box) || related(first.object, second.object)) continue;

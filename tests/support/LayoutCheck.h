@@ -8,10 +8,13 @@
 // - a backdrop: something other things lie on: a blocker (a panel's darkened backdrop), an image
 //   that holds drawn objects (a panel, a bar), or an object the rules name;
 // - content: every other image or text (a chart sheet, a card, a label, a line of a guide).
-// An element out of the screen, clipped away, or lying under a blocker drawn after it (a panel
-// open over the scene) is not seen and not checked.
+// An element out of the screen, clipped away, or lying wholly under a blocker drawn after it (a
+// panel open over the scene) is not seen and not checked; a control or content that a blocker
+// covers only in part is a fault, since the panel's edge cuts through it.
 //
 // The rules, at each checked state:
+// - no control or content lies partly under a panel that blocks presses (a panel's edge cuts
+//   through nothing but backdrops), unless the rules allow the pair;
 // - no two elements overlap, unless one lies inside the other in the object tree, or the first
 //   drawn is a backdrop that holds the other wholly (a label on its panel), or the rules allow the
 //   pair (a name stands for the object and everything below it; "Name*" for every name it starts,
@@ -71,6 +74,8 @@ struct LayoutElement {
   Kind kind = Kind::Content;
   engine::sdl::DrawnBox box;  // the part drawn, in world units
   int order = 0;              // of its first drawing
+  /// A blocker drawn after it that covers part of it, not all.
+  const engine::Object* cutBy = nullptr;
 };
 
 class LayoutCheck {
