@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -70,11 +71,14 @@ SaveFileCodec::Decoded readSaveFile(const std::string& path) {
 }
 
 // Set-aside copies of an unreadable save file are named after it: "NAME.bad", then "NAME.bad.2",
-// "NAME.bad.3" and on; the number of one of them (0 for any other file).
+// "NAME.bad.3" and on up to the last number; the number of one of them (0 for any other file).
+constexpr long long kLastSetAsideNumber = std::numeric_limits<int>::max();
 long long setAsideNumber(const std::string& name, const std::string& first) {
   if (name == first) return 1;
   if (name.size() <= first.size() + 1 || name.compare(0, first.size() + 1, first + ".") != 0) return 0;
-  return engine::parseNumber<long long>(std::string_view(name).substr(first.size() + 1)).value_or(0);
+  const long long number =
+      engine::parseNumber<long long>(std::string_view(name).substr(first.size() + 1)).value_or(0);
+  return number >= 2 && number <= kLastSetAsideNumber ? number : 0;
 }
 
 // Moves an unreadable save file aside under a name of its own, so that no earlier copy (which
@@ -86,7 +90,9 @@ void setAside(const std::string& path) {
   for (const std::string& name : files().listFiles(directory))
     if (const long long number = setAsideNumber(name, first); number > 0) copies.emplace_back(number, name);
   std::sort(copies.begin(), copies.end());
-  const long long number = copies.empty() ? 1 : copies.back().first + 1;
+  // Past the last number the newest copy gives way, so the names stay in order.
+  const long long number = copies.empty() ? 1 : std::min(copies.back().first + 1, kLastSetAsideNumber);
+  if (!copies.empty() && copies.back().first == number) copies.pop_back();
   const std::string name = number == 1 ? first : first + "." + std::to_string(number);
   files().renameFile(path, engine::FileSystem::join(directory, name));
   engine::log::warning("Kept the unreadable save file as " + engine::FileSystem::join(directory, name));

@@ -469,4 +469,52 @@ TEST_F(SaveFileTest, EachUnreadableSaveIsKeptUnderItsOwnNameAndTheNewestFiveStay
     EXPECT_EQ(bytesOf(kSaveFile + ".bad." + std::to_string(start)), Bytes(100, start));
 }
 
+// Set-aside names whose numbers run out: a number past the last one we give is another file's and
+// is left alone; at the last number the newest copy gives way, so names stay in order and the
+// newest five are still all that is kept.
+TEST_F(SaveFileTest, SetAsideNumbersStopAtTheLastOneWithoutWrapping) {
+  const std::string bad = kSaveFile + ".bad";
+  const auto numbered = [&](long long n) { return bad + "." + std::to_string(n); };
+  constexpr long long kLast = std::numeric_limits<int>::max();
+  struct NumberCase {
+    const char* name;
+    std::vector<std::string> before;
+    std::string keptAs;
+    std::vector<std::string> after;
+  };
+  const std::string huge = bad + ".9223372036854775807";
+  const std::vector<NumberCase> cases = {
+      {"a number past the last is another file's", {bad, huge}, numbered(2), {bad, numbered(2), huge}},
+      {"the one before the last",
+       {numbered(kLast - 1)},
+       numbered(kLast),
+       {numbered(kLast - 1), numbered(kLast)}},
+      {"at the last, the newest copy gives way",
+       {numbered(kLast - 4), numbered(kLast - 3), numbered(kLast - 2), numbered(kLast - 1), numbered(kLast)},
+       numbered(kLast),
+       {numbered(kLast - 4), numbered(kLast - 3), numbered(kLast - 2), numbered(kLast - 1), numbered(kLast)}},
+      {"the last as the sixth: the oldest goes",
+       {bad, numbered(2), numbered(3), numbered(kLast - 2), numbered(kLast - 1)},
+       numbered(kLast),
+       {numbered(2), numbered(3), numbered(kLast - 2), numbered(kLast - 1), numbered(kLast)}},
+  };
+  for (const NumberCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    std::filesystem::remove_all(root);
+    for (const std::string& name : c.before) put(name, Bytes(10, 1));
+    put(kSaveFile, kNotASaveFile);
+    logs.clear();
+    AppController& app = startApp();
+    app.saveStats();
+    EXPECT_TRUE(logs.contains("Kept the unreadable save file as " + c.keptAs))
+        << ::testing::PrintToString(logs.texts());
+    EXPECT_EQ(bytesOf(c.keptAs), kNotASaveFile);
+    std::vector<std::string> expected = c.after;
+    expected.push_back(kSaveFile);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(allFiles(), expected);
+  }
+}
+
 }  // namespace
