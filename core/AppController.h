@@ -33,8 +33,10 @@ class AppController : public engine::Component {
   int totalSimulations = 0;
   int totalGameLaunches = 0;
   int adsForChips = 0;
+  /// The bankroll of a first start, also taken for a saved one that is no amount of money.
+  static constexpr float kFirstStartChipStack = 1000;
   /// Dollars.
-  float currentChipStack = 1000;
+  float currentChipStack = kFirstStartChipStack;
   bool AutoBet = true;
   bool AskInsurance = true;
   bool HandTotalDisplay = true;
@@ -108,7 +110,7 @@ class AppController : public engine::Component {
   bool trySaveStats();
   [[nodiscard]] AppStats savedRecord() const;
   void takeSavedRecord(const AppStats& stats);
-  /// Missing nested records and ramps of the wrong size get their defaults.
+  /// Missing nested records get their defaults.
   void fillMissingRecords();
 
   bool loaded_ = false;

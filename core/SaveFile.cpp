@@ -1,6 +1,7 @@
 // The save file: the load at start-up with the move from the old file, and every save.
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <limits>
 #include <span>
@@ -61,13 +62,39 @@ void forEachSavedField(App& a, Stats& s, Pair&& pair) {
 
 engine::FileSystem& files() { return *engine::platform().files; }
 
+void useDefaultRampIfBroken(std::optional<std::vector<int>>& ramp, const char* name,
+                            std::vector<int> (*makeDefault)()) {
+  if (ramp && ramp->size() == 8) return;
+  engine::log::warning(std::string(name) + " in the save file is absent or not 8 long; using the default");
+  ramp = makeDefault();
+}
+
+// A file that decodes can still hold values no Part of the app can use; each such field reads
+// as its default, with a warning.
+void mendDamagedFields(AppStats& stats) {
+  // A bankroll that is no amount of money (not a number, infinite, below zero) could never be
+  // bet from, nor topped up by a video.
+  if (!std::isfinite(stats.currentChipStack) || stats.currentChipStack < 0) {
+    engine::log::warning("currentChipStack in the save file is no amount of money; using the default");
+    stats.currentChipStack = AppController::kFirstStartChipStack;
+  }
+  if (auto& options = stats.CCTrainingSetupOptions) {
+    useDefaultRampIfBroken(options->BetRamp, "BetRamp", &::CCTrainingSetupOptions::defaultBetRamp);
+    useDefaultRampIfBroken(options->BetRampMultiplier, "BetRampMultiplier",
+                           &::CCTrainingSetupOptions::defaultBetRampMultiplier);
+  }
+}
+
 SaveFileCodec::Decoded readSaveFile(const std::string& path) {
+  SaveFileCodec::Decoded decoded;
   try {
     const std::vector<std::uint8_t> bytes = files().readFile(path, kMaxSaveFileBytes);
-    return SaveFileCodec::decode(std::span<const std::uint8_t>(bytes));
+    decoded = SaveFileCodec::decode(std::span<const std::uint8_t>(bytes));
   } catch (const std::exception& e) {
     return {std::nullopt, e.what()};
   }
+  if (decoded) mendDamagedFields(*decoded.stats);
+  return decoded;
 }
 
 // Set-aside copies of an unreadable save file are named after it: "NAME.bad", then "NAME.bad.2",
@@ -105,13 +132,6 @@ void setAside(const std::string& path) {
       engine::log::warning(std::string("Could not remove an old unreadable save file: ") + e.what());
     }
   }
-}
-
-void useDefaultRampIfBroken(std::optional<std::vector<int>>& ramp, const char* name,
-                            std::vector<int> (*makeDefault)()) {
-  if (ramp && ramp->size() == 8) return;
-  engine::log::warning(std::string(name) + " in the save file is absent or not 8 long; using the default");
-  ramp = makeDefault();
 }
 
 }  // namespace
@@ -226,8 +246,4 @@ void AppController::migrateOldFile(const std::string& oldPath) {
 void AppController::fillMissingRecords() {
   if (!playModeStats) playModeStats.emplace();
   if (!CCTrainingSetupOptions) CCTrainingSetupOptions.emplace();
-  useDefaultRampIfBroken(CCTrainingSetupOptions->BetRamp, "BetRamp",
-                         &::CCTrainingSetupOptions::defaultBetRamp);
-  useDefaultRampIfBroken(CCTrainingSetupOptions->BetRampMultiplier, "BetRampMultiplier",
-                         &::CCTrainingSetupOptions::defaultBetRampMultiplier);
 }

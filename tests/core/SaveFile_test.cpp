@@ -122,7 +122,7 @@ TEST_F(SaveFileTest, StartUpOutcomes) {
            }},
       {.name = "current file of an older version: all 27 members taken, the version replaced",
        .current = fileOf(fixtures::everyFieldSet()),
-       .chips = -17.3f,
+       .chips = 17.3f,
        .appVersion = 1.3f,
        .gestureNotice = true,
        .bonusPanel = false,
@@ -136,7 +136,7 @@ TEST_F(SaveFileTest, StartUpOutcomes) {
            }},
       {.name = "current file of this version: no gesture notice",
        .current = fileOf(withVersion(fixtures::everyFieldSet(), 1.3f)),
-       .chips = -17.3f,
+       .chips = 17.3f,
        .appVersion = 1.3f,
        .gestureNotice = false,
        .bonusPanel = false,
@@ -167,7 +167,7 @@ TEST_F(SaveFileTest, StartUpOutcomes) {
       {.name = "current and old file: the old one is neither read nor deleted",
        .current = fileOf(withVersion(fixtures::everyFieldSet(), 1.3f)),
        .old = fileOf(old),
-       .chips = -17.3f,
+       .chips = 17.3f,
        .appVersion = 1.3f,
        .gestureNotice = false,
        .bonusPanel = false,
@@ -273,7 +273,7 @@ TEST_F(SaveFileTest, StartUpOutcomes) {
            }},
       {.name = "ramps absent or not 8 long: the default ramps, with a warning each",
        .current = fileOf(withBrokenRamps()),
-       .chips = -17.3f,
+       .chips = 17.3f,
        .appVersion = 1.3f,
        .gestureNotice = false,
        .bonusPanel = false,
@@ -514,6 +514,47 @@ TEST_F(SaveFileTest, SetAsideNumbersStopAtTheLastOneWithoutWrapping) {
     expected.push_back(kSaveFile);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(allFiles(), expected);
+  }
+}
+
+// A bankroll that is no amount of money reads as a damaged field does: the first start's, with a
+// warning; every other member is still taken. The old file's goes the same way, before its bonus.
+TEST_F(SaveFileTest, ABankrollThatIsNoAmountReadsAsTheFirstStartsBankroll) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct BankrollCase {
+    const char* name;
+    float saved;
+    float loaded;
+  };
+  const std::vector<BankrollCase> cases = {
+      {"not a number", kNaN, 1000},     {"infinite", kInf, 1000},           {"minus infinity", -kInf, 1000},
+      {"far below zero", -1e30f, 1000}, {"below zero", -25, 1000},          {"just below zero", -0.01f, 1000},
+      {"nothing left", 0, 0},           {"a large bankroll", 1e30f, 1e30f}, {"an odd amount", 12.5f, 12.5f},
+  };
+  for (const BankrollCase& c : cases) {
+    for (const bool oldFile : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (oldFile ? ", old file" : ""));
+      restart();
+      std::filesystem::remove_all(root);
+      AppStats stats = withVersion(fixtures::everyFieldSet(), 1.3f);
+      stats.currentChipStack = c.saved;
+      put(oldFile ? kOldFile : kSaveFile, fileOf(stats));
+      logs.clear();
+      AppController& app = startApp();
+      const bool damaged = c.loaded != c.saved;
+      EXPECT_EQ(app.currentChipStack, c.loaded + (oldFile ? 500 : 0));
+      EXPECT_EQ(logs.contains("currentChipStack in the save file is no amount of money; using the default"),
+                damaged)
+          << ::testing::PrintToString(logs.texts());
+      if (oldFile) {
+        EXPECT_EQ(statsIn(kSaveFile).currentChipStack, c.loaded);
+        EXPECT_EQ(app.totalSimulations, stats.totalSimulations);
+      } else {
+        EXPECT_EQ(app.TableImage, stats.TableImg);
+        EXPECT_EQ(app.playModeStats, stats.playModeStats);
+      }
+    }
   }
 }
 
