@@ -196,6 +196,9 @@ void AppController::load() {
     if (!decoded) {
       engine::log::error("Could not read save file " + *current + ": " + decoded.failure);
       unreadableSaveFile_ = *current;
+      // The save that replaces it is of this version: with 0 the next start would take the
+      // player for an updated one and show the first-start notice again.
+      appVersion = CURR_APPVERSION;
     } else {
       takeSavedRecord(*decoded.stats);
       if (appVersion != CURR_APPVERSION) {

@@ -246,11 +246,13 @@ TEST_F(SaveFileTest, StartUpOutcomes) {
              EXPECT_TRUE(logs.contains("No path to save file"));
              EXPECT_EQ(allFiles(), std::vector<std::string>{"/bj_trelvana_data.dat"});
            }},
-      {.name = "unreadable current file: nothing taken, the old file untouched, set aside at the first save",
+      {.name =
+           "unreadable current file: nothing taken but this version, the old file untouched, set aside at "
+           "the first save",
        .current = cutFile(),
        .old = fileOf(old),
        .chips = 1000,
-       .appVersion = 0,
+       .appVersion = 1.3f,
        .gestureNotice = false,
        .bonusPanel = false,
        .currentAfter = After::Unchanged,
@@ -556,6 +558,23 @@ TEST_F(SaveFileTest, ABankrollThatIsNoAmountReadsAsTheFirstStartsBankroll) {
       }
     }
   }
+}
+
+// The save that replaces an unreadable file writes this version, so the next start takes the
+// player for neither a new one nor an updated one.
+TEST_F(SaveFileTest, AfterAnUnreadableSaveTheNextStartShowsNoFirstStartNotice) {
+  put(kSaveFile, cutFile());
+  {
+    AppController& app = startApp();
+    EXPECT_FALSE(app.showGestureFeature);
+    app.saveStats();
+    EXPECT_EQ(statsIn(kSaveFile).appVersion, AppController::CURR_APPVERSION);
+  }
+  restart();
+  logs.clear();
+  AppController& app = startApp();
+  EXPECT_FALSE(app.showGestureFeature);
+  EXPECT_FALSE(logs.contains("User just updated"));
 }
 
 }  // namespace
