@@ -74,8 +74,13 @@ class AppController : public engine::Component {
   bool alreadyStartedKeepingCountDrill = false;
 
   /// Writes every saved field to the save file at once. A failure is logged and the call
-  /// returns normally, so no caller's chain of steps breaks on a full or read-only disk.
+  /// returns normally, so no caller's chain of steps breaks on a full or read-only disk; the
+  /// first failure of a run also tells the player, in a short notice from the next frame on.
   void saveStats();
+  static constexpr const char* kSaveFailedNotice =
+      "Progress is not being saved: the save file cannot be written";
+  /// Seconds of game time the notice stays up, across scene loads.
+  static constexpr double kSaveFailedNoticeSeconds = 5;
   /// Starts the rewarded-video cool-down (a second call during one changes nothing).
   void startAdForChipTimer();
 
@@ -113,7 +118,16 @@ class AppController : public engine::Component {
   /// Missing nested records get their defaults.
   void fillMissingRecords();
 
+  /// A save wrote nothing: the first time in a run, the player is to be told.
+  void saveFailed();
+  /// Puts the failed-save notice up while its time runs, again in each scene loaded meanwhile.
+  void showSaveFailedNotice();
+
   bool loaded_ = false;
+  bool toldOfFailedSave_ = false;
+  /// Game time at which the failed-save notice ends; none when there is none to show.
+  std::optional<double> saveFailedNoticeUntil_;
+  engine::Ref<engine::Object> saveFailedNotice_;
   /// A save file the load could not read, set aside before the first save replaces it.
   std::optional<std::string> unreadableSaveFile_;
 };

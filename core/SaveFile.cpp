@@ -148,6 +148,7 @@ bool AppController::trySaveStats() {
       const std::vector<std::string>& directories = persistentDataPaths();
       if (directories.empty()) {
         engine::log::warning("No path to save file");
+        saveFailed();
         return false;
       }
       const std::string& directory = directories.front();
@@ -169,6 +170,7 @@ bool AppController::trySaveStats() {
     return true;
   } catch (const std::exception& e) {
     engine::log::error(std::string("Could not save stats: ") + e.what());
+    saveFailed();
   }
   if (!temp.empty()) {
     try {

@@ -10,6 +10,9 @@
 
 #include "core/AppController.h"
 #include "core/SaveFileCodec.h"
+#include "engine/Notice.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
 #include "tests/core/AppControllerFixture.h"
 #include "tests/support/NrbfBuilder.h"
 #include "tests/support/SaveFileFixtures.h"
@@ -575,6 +578,71 @@ TEST_F(SaveFileTest, AfterAnUnreadableSaveTheNextStartShowsNoFirstStartNotice) {
   AppController& app = startApp();
   EXPECT_FALSE(app.showGestureFeature);
   EXPECT_FALSE(logs.contains("User just updated"));
+}
+
+// A save that cannot be written keeps the old file, as any failed save does, and the player is told
+// once a run, in a short notice, that progress is not being saved. The notice comes up at the next
+// frame (so a save made as a scene is left is still shown in the next one) and lasts its time
+// across scene loads.
+TEST_F(SaveFileTest, TheFirstSaveThatCannotBeWrittenTellsThePlayerOnceARun) {
+  struct FailureCase {
+    const char* name;
+    std::function<void()> fail;
+  };
+  const std::vector<FailureCase> cases = {
+      {"a full disk", [&] { files->failWritesAfterBytes = 100; }},
+      {"a read-only folder", [&] { files->readOnly = true; }},
+      {"a folder in the file's place",
+       [&] {
+         files->deleteFile(kSaveFile);
+         makeDirectory(kSaveFile);
+       }},
+  };
+  const auto noticeText = [&]() -> std::string {
+    const engine::Object* text = engine->world.find(engine::Notice::kTextName);
+    return text ? text->get<engine::Text>()->text : "";
+  };
+  const std::string told = "Progress is not being saved: the save file cannot be written";
+  const Bytes before = fileOf(withVersion(fixtures::everyFieldSet(), 1.3f));
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    std::filesystem::remove_all(root);
+    put(kSaveFile, before);
+    AppController& app = startApp();
+    app.saveStats();
+    run->frame();
+    EXPECT_EQ(noticeText(), "") << "a save that is written tells nothing";
+
+    c.fail();
+    app.currentChipStack = 5000;
+    app.saveStats();
+    EXPECT_EQ(noticeText(), "") << "not before the next frame";
+    run->frame();
+    EXPECT_EQ(noticeText(), told);
+    if (files->fileExists(kSaveFile)) {
+      EXPECT_EQ(bytesOf(kSaveFile), before);
+    }
+
+    // A scene load within its time: the notice comes back in the new scene for the rest of it.
+    run->seconds(2);
+    ASSERT_TRUE(loadSceneText("<scene><object name='Other'/></scene>", 1));
+    run->frame();
+    EXPECT_EQ(noticeText(), told);
+    run->seconds(2.9);
+    EXPECT_EQ(noticeText(), told);
+    run->seconds(0.2);
+    EXPECT_EQ(noticeText(), "");
+
+    // Once a run: later failures are only logged.
+    logs.clear();
+    app.saveStats();
+    run->frames(2);
+    EXPECT_EQ(noticeText(), "");
+    EXPECT_TRUE(logs.contains("Could not save stats"));
+    files->failWritesAfterBytes = -1;
+    files->readOnly = false;
+  }
 }
 
 }  // namespace
