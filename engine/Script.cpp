@@ -1,6 +1,8 @@
 #include "engine/Script.h"
 
+#include <algorithm>
 #include <cmath>
+#include <istream>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -76,6 +78,17 @@ Object* buttonBoundTo(const World& world, std::string_view handler, std::optiona
 
 }  // namespace
 
+std::optional<std::string> readScriptText(std::istream& in) {
+  std::string text;
+  char chunk[1 << 16];
+  while (in && text.size() <= kLargestScript) {
+    in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, kLargestScript + 1 - text.size())));
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (text.size() > kLargestScript) return std::nullopt;
+  return text;
+}
+
 ScriptRunner::ScriptRunner(Engine& engine, HeadlessRunner& runner,
                            std::function<bool(const std::string&)> screenshot, std::ostream& messages,
                            std::ostream* reports)
@@ -86,7 +99,9 @@ ScriptRunner::ScriptRunner(Engine& engine, HeadlessRunner& runner,
       reports_(reports ? *reports : messages) {}
 
 bool ScriptRunner::run(const std::string& text) {
-  std::istringstream in(text);
+  // Some editors start a UTF-8 file with a byte-order mark; it is no part of the first step.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   std::string line;
   int number = 0;
   bool anyStep = false;

@@ -1,5 +1,7 @@
 // The run button, the wait for the run thread, the results panel and the share report.
 
+#include <limits>
+
 #include "core/AppController.h"
 #include "core/ButtonSwitch.h"
 #include "core/SoundController.h"
@@ -16,7 +18,8 @@ void SimulationController::runSimButtonPress() {
                              MinBetInput->text(), DeckPenetrationInput->text()};
   const RunHooks hooks{[] {
                          AppController& app = *AppController::app;
-                         ++app.totalSimulations;
+                         // The counter stops at the largest int rather than wrap.
+                         if (app.totalSimulations < std::numeric_limits<int>::max()) ++app.totalSimulations;
                          app.saveStats();
                        },
                        [](const std::string& line) { engine::log::error(line); }};

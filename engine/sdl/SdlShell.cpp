@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
-#include "engine/sdl/ShareNotice.h"
+#include "engine/Notice.h"
 
 namespace engine::sdl {
 namespace {
@@ -62,7 +62,7 @@ void SdlShell::openUrl(const std::string& url) {
   const std::string problem = opener_ ? opener_(link) : "nothing opens links";
   if (problem.empty()) return;
   log::warning("Cannot open " + link + ": " + problem);
-  ShareNotice::show(engine_.world, cannotOpenNotice(link));
+  Notice::show(engine_.world, cannotOpenNotice(link));
 }
 
 std::string SdlShell::clipboardText(const std::string& subject, const std::string& text) {
@@ -75,7 +75,7 @@ void SdlShell::share(const std::string& subject, const std::string& text, const 
   if (!attached_) return;
   const bool copied = SDL_SetClipboardText(clipboardText(subject, text).c_str()) == 0;
   if (!copied) log::warning(std::string("Cannot put the shared text on the clipboard: ") + SDL_GetError());
-  ShareNotice::show(engine_.world, copied ? kCopiedNotice : kNotCopiedNotice);
+  Notice::show(engine_.world, copied ? kCopiedNotice : kNotCopiedNotice);
 }
 
 }  // namespace engine::sdl

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "StartMenuFixture.h"
+#include "engine/Notice.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlShell.h"
-#include "engine/sdl/ShareNotice.h"
 #include "support/LayoutCheck.h"
 
 namespace {
@@ -74,32 +74,32 @@ TEST_P(StartMenuLayout, TheMenuAndEveryPanel) {
 }
 
 TEST_P(StartMenuLayout, NoticesLieClearOfTheMenuAndOfThePanelsTheyComeFrom) {
-  using engine::sdl::ShareNotice;
+  using engine::Notice;
   (void)menu().showNotification(
       "A notification of two lines that says what has just happened, at the length of "
       "the longest the menu shows");
   layout.check("notification", {"NotificationBodyText", "PlayButton", "SimulateButton"});
   for (const auto& [name, text] : notices()) {
-    ShareNotice::show(engine->world, text);
+    Notice::show(engine->world, text);
     run->frame();
-    layout.check("notice " + name, {ShareNotice::kObjectName, "NotificationBodyText", "PlayButton",
-                                    "TrainButton", "SimulateButton"});
+    layout.check("notice " + name, {Notice::kObjectName, "NotificationBodyText", "PlayButton", "TrainButton",
+                                    "SimulateButton"});
   }
   run->seconds(5);
 
   // A share and the rate link are pressed on the Extras panel, the mail and privacy links on About.
   press("ExtrasButton");
   for (const auto& [name, text] : notices()) {
-    ShareNotice::show(engine->world, text);
+    Notice::show(engine->world, text);
     run->frame();
     layout.check("extras, notice " + name,
-                 {ShareNotice::kObjectName, "ExtrasShareButton", "ExtrasQuitButton", "ExtrasCloseButton"});
+                 {Notice::kObjectName, "ExtrasShareButton", "ExtrasQuitButton", "ExtrasCloseButton"});
   }
   press("ExtrasAboutButton");
-  ShareNotice::show(engine->world, notices().back().second);
+  Notice::show(engine->world, notices().back().second);
   run->frame();
   layout.check("about, notice link",
-               {ShareNotice::kObjectName, "EmailButton", "PrivacyPolicyButton", "AboutCloseButton"});
+               {Notice::kObjectName, "EmailButton", "PrivacyPolicyButton", "AboutCloseButton"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartMenuLayout, testing::ValuesIn(testing_support::kLayoutScreens),

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,56 @@ TEST_F(ScriptTest, AScriptWithoutStepsFails) {
   EXPECT_FALSE(play(""));
   EXPECT_FALSE(play("# only a comment\n\n   \n"));
   EXPECT_EQ(messages.str(), "script: the script holds no step\n");
+}
+
+// A byte-order mark, as some editors put at the start of a file, is not part of the first step;
+// anywhere else it is as foreign as any other bytes.
+TEST_F(ScriptTest, AByteOrderMarkAtTheStartIsPassedOver) {
+  const std::string mark = "\xEF\xBB\xBF";
+  open();
+  EXPECT_TRUE(play(mark + "click Go\nclick Go\n")) << messages.str();
+  EXPECT_EQ(desk->goes, 2);
+  EXPECT_TRUE(play(mark + "# a comment first\r\nclick Go\r\n")) << messages.str();
+  EXPECT_EQ(desk->goes, 3);
+  EXPECT_FALSE(play(mark));
+  EXPECT_EQ(messages.str(), "script: the script holds no step\n");
+  EXPECT_FALSE(play("click Go\n" + mark + "click Go\n"));
+  EXPECT_EQ(messages.str(), "script: line 2: unknown step '\\xef\\xbb\\xbfclick'\n");
+}
+
+// An endless stream of comment lines that counts what it hands out.
+class EndlessScript : public std::streambuf {
+ public:
+  std::size_t served = 0;
+
+ protected:
+  int_type underflow() override {
+    // A bound of its own, so that a reader without one fails the test rather than the machine.
+    if (served >= 4 * engine::kLargestScript) return traits_type::eof();
+    setg(line_, line_, line_ + sizeof line_);
+    served += sizeof line_;
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  char line_[16] = {'#', ' ', 'm', 'o', 'r', 'e', ' ', 'a', 'n', 'd', ' ', 'm', 'o', 'r', 'e', '\n'};
+};
+
+TEST(ScriptFile, AScriptOverSixteenMebibytesIsRefusedReadingNoMoreThanThat) {
+  const std::size_t limit = engine::kLargestScript;
+  EXPECT_EQ(limit, 16u << 20);
+  for (const std::size_t size : {std::size_t{0}, std::size_t{20}, limit - 1, limit}) {
+    std::istringstream in(std::string(size, '#'));
+    const std::optional<std::string> text = engine::readScriptText(in);
+    ASSERT_TRUE(text) << size;
+    EXPECT_EQ(text->size(), size);
+  }
+  std::istringstream tooLarge(std::string(limit + 1, '#'));
+  EXPECT_FALSE(engine::readScriptText(tooLarge));
+  EndlessScript endless;
+  std::istream in(&endless);
+  EXPECT_FALSE(engine::readScriptText(in));
+  EXPECT_LE(endless.served, limit + 16) << "read past the limit";
 }
 
 TEST_F(ScriptTest, APressThatTheFirstFrameCoversFailsInsteadOfVanishing) {

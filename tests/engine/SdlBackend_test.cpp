@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/Notice.h"
 #include "engine/World.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlShell.h"
-#include "engine/sdl/ShareNotice.h"
 #include "engine/ui/Button.h"
 #include "support/EngineFixture.h"
 
@@ -183,11 +183,11 @@ TEST_F(SdlBackendTest, TheWindowDrawsSharesToTheClipboardWithANoticeAndPlaysSoun
   auto shell = backend.desktopShell();
   ASSERT_TRUE(shell);
   shell->share("Blackjack Trelvana", "I won!", "Share via");
-  EXPECT_TRUE(engine::find(engine::sdl::ShareNotice::kObjectName));
+  EXPECT_TRUE(engine::find(engine::Notice::kObjectName));
   run->seconds(2.4);
-  EXPECT_TRUE(engine::find(engine::sdl::ShareNotice::kObjectName));
+  EXPECT_TRUE(engine::find(engine::Notice::kObjectName));
   run->seconds(0.2);
-  EXPECT_FALSE(engine::find(engine::sdl::ShareNotice::kObjectName));
+  EXPECT_FALSE(engine::find(engine::Notice::kObjectName));
   shell->quit();
   EXPECT_TRUE(engine->quitRequested());
 

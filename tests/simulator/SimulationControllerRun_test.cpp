@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -158,6 +159,20 @@ TEST_F(SimulatorScreenThreaded, ARunPlaysTheBestChartOfItsRulesOrTheEditedChartA
   EXPECT_EQ(textOf("H99"), "Rp");
   waitForResults();
   EXPECT_NE(textOf("SimRulesText").find("Basic Strategy Chart Used: Custom"), std::string::npos);
+}
+
+// A run counter at the largest int (a long life, or a damaged file) stays there.
+TEST_F(SimulatorScreenThreaded, TheRunCounterStopsAtTheLargestInt) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  AppController::app->totalSimulations = kLargest - 1;
+  for (int runs = 0; runs < 2; ++runs) {
+    startRun("4");
+    EXPECT_EQ(AppController::app->totalSimulations, kLargest);
+    EXPECT_EQ(savedStats().totalSimulations, kLargest);
+    waitForResults();
+    EXPECT_EQ(textOf("simsRunText"), "Sims Run: 2147483647");
+    press("clearResultsButton");
+  }
 }
 
 TEST_F(SimulatorScreenThreaded, LeavingMidRunReturnsWithinAFrameAndTheNextVisitStartsClean) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Notice.h"
 #include "engine/Script.h"
 #include "engine/sdl/SdlBackend.h"
 #include "support/LayoutCheck.h"
@@ -179,7 +180,7 @@ TEST_P(SimulatorLayout, ARunInProgressAndItsResults) {
   // Share puts the report on the clipboard and says so in a notice.
   engine->platformServices.shell = layout.backend().desktopShell();
   tap("shareButton");
-  layout.check("share notice", page({"ShareNotice"}));
+  layout.check("share notice", page({engine::Notice::kObjectName}));
 }
 
 TEST_P(SimulatorLayout, EveryPageOfTheGuide) {

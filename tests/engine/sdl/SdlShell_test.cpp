@@ -15,28 +15,28 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Notice.h"
 #include "engine/World.h"
-#include "engine/sdl/ShareNotice.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
+using engine::Notice;
 using engine::sdl::SdlShell;
-using engine::sdl::ShareNotice;
 
 class SdlShellLinksTest : public testing_support::EngineFixture {
  protected:
   /// The notice's text, or "" when none shows.
   static std::string noticeText() {
-    const engine::Ref<engine::Object> notice = engine::find(ShareNotice::kObjectName);
+    const engine::Ref<engine::Object> notice = engine::find(Notice::kObjectName);
     const auto* text = notice ? notice->getInChildren<engine::Text>() : nullptr;
     return text ? text->text : "";
   }
   /// Where the notice's box lies on screen: centre and size in pixels.
   static std::vector<float> noticeBox() {
-    const engine::Ref<engine::Object> box = engine::find("ShareNoticeBox");
+    const engine::Ref<engine::Object> box = engine::find(engine::Notice::kBoxName);
     if (!box) return {};
     const engine::Vec3 p = box->position(), s = box->lossyScale();
     return {p.x, p.y, box->size.x * s.x, box->size.y * s.y};
@@ -130,7 +130,7 @@ TEST_F(SdlShellLinksTest, ANoticeLiesCentredInTheScenesNoticeAreaOrElseAtTheBott
 </scene>)"));
   run->frame();
 
-  ShareNotice::show(engine->world, "In the area");
+  Notice::show(engine->world, "In the area");
   run->frame();
   std::vector<float> box = noticeBox();
   ASSERT_EQ(box.size(), 4u);
@@ -141,7 +141,7 @@ TEST_F(SdlShellLinksTest, ANoticeLiesCentredInTheScenesNoticeAreaOrElseAtTheBott
 
   // An area smaller than the notice holds it made smaller, whole.
   engine::find("NoticeArea")->setActive(false);
-  engine::find("SmallArea")->setName(ShareNotice::kAreaName);
+  engine::find("SmallArea")->setName(Notice::kAreaName);
   run->frame();
   box = noticeBox();
   EXPECT_NEAR(box[0], (-1600 + 300) * 0.75f + 1200, 0.01f);
@@ -149,7 +149,7 @@ TEST_F(SdlShellLinksTest, ANoticeLiesCentredInTheScenesNoticeAreaOrElseAtTheBott
   EXPECT_NEAR(box[2], 340 * 0.75f, 0.01f);
   EXPECT_NEAR(box[3], 150 * 0.75f * 340 / 1700, 0.01f);
 
-  engine::find(ShareNotice::kAreaName)->setActive(false);
+  engine::find(Notice::kAreaName)->setActive(false);
   run->frame();
   box = noticeBox();
   EXPECT_NEAR(box[0], 1200, 0.01f);
