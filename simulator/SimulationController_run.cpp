@@ -1,9 +1,8 @@
 // The run button, the wait for the run thread, the results panel and the share report.
 
-#include <limits>
-
 #include "core/AppController.h"
 #include "core/ButtonSwitch.h"
+#include "core/SavedCounts.h"
 #include "core/SoundController.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -19,7 +18,7 @@ void SimulationController::runSimButtonPress() {
   const RunHooks hooks{[] {
                          AppController& app = *AppController::app;
                          // The counter stops at the largest int rather than wrap.
-                         if (app.totalSimulations < std::numeric_limits<int>::max()) ++app.totalSimulations;
+                         countUp(app.totalSimulations);
                          app.saveStats();
                        },
                        [](const std::string& line) { engine::log::error(line); }};
