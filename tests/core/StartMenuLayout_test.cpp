@@ -116,14 +116,12 @@ TEST_P(StartMenuLayout, NoticesLieClearOfTheMenuAndOfThePanelsTheyComeFrom) {
 // A start that takes an older version's file over saves it at once; when that save cannot be
 // written, the notice comes up with the update's panel, and stays for the menu under it.
 TEST_P(StartMenuLayout, TheSaveNoticeOverTheUpdatesPanelAndTheMenu) {
-  const std::string data = dataFolder.string();
-  engine::FileSystem& files = *engine->platformServices.files;
-  files.writeFile(engine::FileSystem::join(data, "bj_trelvana_data.dat"),
-                  SaveFileCodec::encode(fixtures::everyFieldSet()));
-  testing_support::blockSaves(files, engine::FileSystem::join(data, "bj_trelvana_data_v1.dat"));
+  engine->platformServices.files->writeFile((dataFolder / "bj_trelvana_data.dat").string(),
+                                            SaveFileCodec::encode(fixtures::everyFieldSet()));
+  testing_support::blockSaves(*engine);
   open();
   run->frame();
-  ASSERT_EQ(testing_support::noticeText(engine->world), AppController::kSaveFailedNotice);
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   ASSERT_TRUE(menu().updateBonusDisplay->activeSelf());
   layout.check("save notice, update bonus", {engine::Notice::kObjectName, "UpdateBonusTitle",
                                              "UpdateBonusBody", "UpdateBonusCloseButton"});

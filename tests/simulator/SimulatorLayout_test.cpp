@@ -191,18 +191,15 @@ TEST_P(SimulatorLayout, ARunInProgressAndItsResults) {
 // lies clear of the run, of its results and, once they are cleared, of every settings tab and
 // the guide, a press away each while it shows.
 TEST_P(SimulatorLayout, TheSaveNoticeOfARunOverTheRunTheResultsAndTheSettings) {
-  testing_support::blockSaves(*engine->platformServices.files, "/appdata/bj_trelvana_data_v1.dat");
+  testing_support::blockSaves(*engine);
   typeInto("ShoesToRunInput", "4");
   tap("runSimButton");
   ASSERT_TRUE(sim().runInProgress());
-  const auto noticeShown = [&] {
-    return testing_support::noticeText(engine->world) == AppController::kSaveFailedNotice;
-  };
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, running",
                withTopBar({engine::Notice::kObjectName, "LoadingTitle", "ProgressTrack", "LoadingHint"}));
   waitForResults();
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.rules().mayOverlap.push_back({"progressbar", "*"});  // the full bar, under the results' felt
   layout.check("save notice, results",
                withTopBar({engine::Notice::kObjectName, "PlayLabels", "BasicResultsText",
@@ -220,12 +217,12 @@ TEST_P(SimulatorLayout, TheSaveNoticeOfARunOverTheRunTheResultsAndTheSettings) {
               {"CardCountingBtn", "counting", "CountingHelp"}};
   for (const auto& t : tabs) {
     if (button(t.tab).interactable) tap(t.tab);
-    ASSERT_TRUE(noticeShown()) << t.state;
+    ASSERT_TRUE(testing_support::saveNoticeShown(engine->world)) << t.state;
     layout.check(std::string("save notice, ") + t.state,
                  withTopBar({engine::Notice::kObjectName, t.shown, "runSimButton", "GuideButton"}));
   }
   tap("GuideButton");
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, guide",
                {engine::Notice::kObjectName, "GuideTitle", "GuidePages", "NextPageButton"});
 }

@@ -600,12 +600,8 @@ class TableLayout : public RoundFixture, public testing::WithParamInterface<Layo
   }
 
   /// From now on no save can be written: the next step that saves puts up the notice.
-  void blockSaves() {
-    testing_support::blockSaves(*engine->platformServices.files, testing_support::kTableSaveFile);
-  }
-  [[nodiscard]] bool saveNoticeShown() const {
-    return testing_support::noticeText(engine->world) == AppController::kSaveFailedNotice;
-  }
+  void blockSaves() { testing_support::blockSaves(*engine); }
+  [[nodiscard]] bool saveNoticeShown() const { return testing_support::saveNoticeShown(engine->world); }
 
   // Played by the tests of one seat each (below).
   void botSplitsIntoFourHands(int seat);

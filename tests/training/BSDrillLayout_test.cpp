@@ -195,28 +195,25 @@ TEST_P(BSDrillLayout, TheChartViewerWithEveryChartAndTheLegend) {
 // The rules' Next saves them as the drill starts. When the save cannot be written, the notice lies
 // clear of the hand types, of a hand with its buttons and its feedback, and of the rules again.
 TEST_P(BSDrillLayout, TheSaveNoticeAsTheDrillStarts) {
-  testing_support::blockSaves(*engine->platformServices.files, "/appdata/bj_trelvana_data_v1.dat");
+  testing_support::blockSaves(*engine);
   tap("LSYesBtn");  // every action button
   tap("NextButton");
-  const auto noticeShown = [&] {
-    return testing_support::noticeText(engine->world) == AppController::kSaveFailedNotice;
-  };
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, hand types",
                {engine::Notice::kObjectName, "HandTypesTitle", "HandTypesBody", "AllHandsBtn", "PairHandsBtn",
                 "backCloseBtn", "SettingsHelpButton"});
   tap("PairHandsBtn");
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, hand", drillScreen({engine::Notice::kObjectName, "HitButton", "StandButton",
                                                  "DoubleButton", "splitBtn", "surrenderBtn"}));
   const int best = drill().currBestAction;
   tap(buttonOf(best == ActionSurrender ? ActionHit : ActionSurrender));
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, wrong",
                drillScreen({engine::Notice::kObjectName, "wrongImg", "bestActionDisplay", "bestActionTxt"}));
   run->seconds(2.02);
   tap("SettingsButton");
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, rules",
                {engine::Notice::kObjectName, "RulesTitle", "DecksLabel", "MultiDecksBtn", "LSNoBtn",
                 "RulesChartButton", "NextButton", "backCloseBtn"});

@@ -123,24 +123,21 @@ TEST_P(DeckCountdownLayout, EveryPanelAndStateOfTheDrill) {
 // or a drill that saved as it started) comes back here for the rest of its time: over the
 // settings the drill opens on, the countdown and the first throws.
 TEST_P(DeckCountdownLayout, ASaveNoticeCarriedInOverTheSettingsAndTheStartOfARun) {
-  testing_support::blockSaves(*engine->platformServices.files, "/appdata/bj_trelvana_data_v1.dat");
+  testing_support::blockSaves(*engine);
   AppController::app->saveStats();
   open(kSceneDeckCountdown);
-  const auto noticeShown = [&] {
-    return testing_support::noticeText(engine->world) == AppController::kSaveFailedNotice;
-  };
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, settings",
                {engine::Notice::kObjectName, "settingsTitle", "settingsHint", "AutoBtn", "ManualBtn",
                 "DecksSettingResultTxt", "SpeedSettingResultTxt", "RandomCardBtn", "backCloseBtn",
                 "settingsStartBtn", "BackBtn"});
   step("click settingsDoneBtnPress");
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, countdown", {engine::Notice::kObjectName, "countDownTxt", "cardsOutTxt",
                                           "timerResultTxt", "SettingsBtn", "ResetBtn", "BackBtn", "Title"});
   run->seconds(4);
   ASSERT_GE(engine::findWithTag("DeckCountdownCard").size(), 1u);
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, run",
                {engine::Notice::kObjectName, "DeckCountdownCard", "cardsOutTxt", "SettingsBtn"});
 }

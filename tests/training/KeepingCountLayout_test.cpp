@@ -156,28 +156,26 @@ TEST_P(KeepingCountLayout, EveryPanelAndStateOfTheDrill) {
 // speed, face up for the shortest time, so it comes within the notice's time), and of the settings the drill
 // reloads into.
 TEST_P(KeepingCountLayout, TheSaveNoticeAsTheDrillStarts) {
-  testing_support::blockSaves(*engine->platformServices.files, "/appdata/bj_trelvana_data_v1.dat");
-  const auto noticeShown = [&] {
-    return testing_support::noticeText(engine->world) == AppController::kSaveFailedNotice;
-  };
+  testing_support::blockSaves(*engine);
   while (kc().dealerSpeedSetting != 6) step("click settingsBtnPress 1");
   while (kc().positionsToDeal != 1) step("click settingsBtnPress 2");
   while (kc().pauseBeforeFlipSetting != 0) step("click settingsBtnPress 4");
   step("click startBtnPress");
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, table", {engine::Notice::kObjectName, "dealBtn", "speedResultTxt", "ShoeImg",
                                       "SettingsBtn", "HelpBtn", "resetBtn", "BackBtn"});
   stackLowCards();
   step("click dealBtnPress");
   run->seconds(0.5);
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, dealing", {engine::Notice::kObjectName, "Card", "SpotLabel1"});
   runUntilShown(kc().RCDisplay);
-  ASSERT_TRUE(noticeShown()) << "the question comes within the notice's time";
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world))
+      << "the question comes within the notice's time";
   layout.check("save notice, question", {engine::Notice::kObjectName, "RCQuestion", "RCBtn0", "RCBtn6"});
   step("click settingsBtnPress");
   run->frame();
-  ASSERT_TRUE(noticeShown());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
   layout.check("save notice, settings again",
                {engine::Notice::kObjectName, "settingsTitle", "settings_speedResultTxt", "TCYesBtn",
                 "DRHalfBtn", "TCRoundBtn", "startBtn", "BackBtn"});

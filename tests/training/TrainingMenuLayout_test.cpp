@@ -197,13 +197,12 @@ TEST_P(TrainingMenuLayout, TheFlashCards) {
 // notice of a save that failed there comes back here for the rest of its time when the player
 // leaves at once: over the menu the scene hands back to and every page a press away.
 TEST_P(TrainingMenuLayout, ASaveNoticeCarriedInOverEveryPageAPressAway) {
-  testing_support::blockSaves(*engine->platformServices.files,
-                              engine::FileSystem::join(dataFolder.string(), "bj_trelvana_data_v1.dat"));
+  testing_support::blockSaves(*engine);
   ASSERT_TRUE(engine->sceneManager.loadNow(6));  // the drill, which saves as it starts
   AppController::app->saveStats();
   openTrainingMenu("basicstrategy");
   const auto check = [&](const std::string& state, std::vector<std::string> shown) {
-    ASSERT_EQ(testing_support::noticeText(engine->world), AppController::kSaveFailedNotice) << state;
+    ASSERT_TRUE(testing_support::saveNoticeShown(engine->world)) << state;
     shown.push_back(engine::Notice::kObjectName);
     layout.check("save notice, " + state, shown);
   };
