@@ -47,56 +47,94 @@ std::vector<Box> reachableControls(const World& world) {
   }
   return controls;
 }
+
+bool onScreen(Vec2 p) {
+  const auto& info = platform().info;
+  return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(info.screenWidth) &&
+         p.y <= static_cast<float>(info.screenHeight);
+}
+
+// Walks the objects in drawing order: an area on screen is a candidate until a blocker drawn after
+// it (a panel opened over it) covers its centre.
+void findAreas(const Object& o, std::vector<const Object*>& areas, std::vector<bool>& covered) {
+  if (!o.alive() || !o.activeSelf() || o.isTemplate()) return;
+  if (o.blocksPointer)
+    for (std::size_t i = 0; i < areas.size(); ++i)
+      if (EventSystem::contains(o, EventSystem::screenCentre(*areas[i]))) covered[i] = true;
+  if (o.name() == Notice::kAreaName && onScreen(EventSystem::screenCentre(o))) {
+    areas.push_back(&o);
+    covered.push_back(false);
+  }
+  for (const Object* child : o.children()) findAreas(*child, areas, covered);
+}
+
 }  // namespace
 
 Ref<Object> Notice::show(World& world, const std::string& text, double seconds) {
   while (Object* old = world.findAny(kObjectName)) world.destroy(old);
-  if (!pictures().has(kBoxPicture))
-    pictures().add(kBoxPicture,
-                   PictureSpec{static_cast<int>(kWidth), static_cast<int>(kHeight), {}}.roundedRect(
-                       0, 0, kWidth, kHeight, 40, kWhite));
   // A root made now is drawn after the scene's objects, so the notice lies on top.
   Object* root = world.create(kObjectName);
   root->add<ScreenCanvas>();
   Object* box = world.create(kBoxName, root);
-  box->size = {kWidth, kHeight};
-  box->add<Image>()->picture = kBoxPicture;
-  box->get<Image>()->color = {0.07f, 0.08f, 0.1f, 0.9f};
+  box->add<Image>()->color = {0.07f, 0.08f, 0.1f, 0.9f};
   Object* label = world.create(kTextName, box);
-  label->size = {kWidth - 100, kHeight};
   auto* t = label->add<Text>();
   t->text = text;
-  t->fontSize = 54;
+  // The save notice, the longest of one line, keeps to one line at every screen in a box of the
+  // default size (at 54 the rounding of a 20:9 screen pushed its last word onto a line alone).
+  t->fontSize = 52;
   t->bestFit = true;
   t->color = {1, 1, 1, 1};
   auto* notice = root->add<Notice>();
   notice->box_ = box->ref();
+  notice->resize(*box, {kWidth, kHeight});
   notice->place();
   (void)notice->expire(seconds);
   return root->ref();
+}
+
+const Object* Notice::area(const World& world) {
+  std::vector<const Object*> areas;
+  std::vector<bool> covered;
+  for (const Object* root : world.roots()) findAreas(*root, areas, covered);
+  for (std::size_t i = 0; i < areas.size(); ++i)
+    if (!covered[i]) return areas[i];
+  return nullptr;
+}
+
+void Notice::resize(Object& box, Vec2 size) {
+  const int w = static_cast<int>(std::lround(size.x)), h = static_cast<int>(std::lround(size.y));
+  const std::string picture = std::string(kBoxPicture) + "_" + std::to_string(w) + "x" + std::to_string(h);
+  // Painted at its size, so that its corners stay round however the area is shaped.
+  if (!pictures().has(picture))
+    pictures().add(picture, PictureSpec{w, h, {}}.roundedRect(0, 0, static_cast<float>(w),
+                                                              static_cast<float>(h), 40, kWhite));
+  box.size = size;
+  box.get<Image>()->picture = picture;
+  for (Object* label : box.children()) label->size = {std::max(0.0f, size.x - 2 * kTextMargin), size.y};
 }
 
 void Notice::place() {
   Object* box = box_.get();
   if (!box) return;
   if (auto* canvas = object().get<ScreenCanvas>()) canvas->fit();
-  const Object* area = world().find(kAreaName);
-  if (!area) {
+  const Object* where = area(world());
+  if (!where) {
     placeClearOfControls(*box);
     return;
   }
-  const Vec3 areaScale = area->lossyScale(), canvasScale = object().lossyScale();
-  const float fit = std::min({1.0f, std::fabs(area->size.x * areaScale.x) / (kWidth * canvasScale.x),
-                              std::fabs(area->size.y * areaScale.y) / (kHeight * canvasScale.y)});
+  const Vec3 whereScale = where->lossyScale(), canvasScale = object().lossyScale();
+  resize(*box, {std::fabs(where->size.x * whereScale.x / canvasScale.x),
+                std::fabs(where->size.y * whereScale.y / canvasScale.y)});
   box->anchor = {0.5f, 0.5f};
-  box->localScale = {fit, fit, 1};
-  box->setPosition(area->position());
+  box->setPosition(where->position());
 }
 
 void Notice::placeClearOfControls(Object& box) {
-  const bool hadAPlace = box.anchor.y == 0 && box.localScale.x == 1 && box.localPosition.y >= kLowest;
+  const bool hadAPlace =
+      box.anchor.y == 0 && box.size.x == kWidth && box.size.y == kHeight && box.localPosition.y >= kLowest;
   box.anchor = {0.5f, 0};
-  box.localScale = {1, 1, 1};
+  resize(box, {kWidth, kHeight});
   const std::vector<Box> controls = reachableControls(world());
   const float gap = kClearance * std::fabs(object().lossyScale().y);
   const auto clear = [&] {

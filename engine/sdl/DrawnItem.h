@@ -25,6 +25,8 @@ struct DrawnItem {
   /// All of it, and the part left inside its clipping parents (never empty: a wholly clipped one
   /// is not listed).
   DrawnBox whole, visible;
+  /// A text's size in pixels as drawn, after any best fit (0 for an image).
+  int textPixels = 0;
 };
 
 }  // namespace engine::sdl

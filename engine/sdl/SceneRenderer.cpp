@@ -261,6 +261,8 @@ void SceneRenderer::drawText(const Object& o, const Text& text, Color stateTint)
   tint(r->texture, times(text.color, stateTint));
   SDL_RenderCopyExF(renderer_, r->texture, nullptr, &dst, -o.rotation().degrees, &pivot, flipOf(s));
   recordDrawn(o, DrawnItem::Kind::Text, dst, pivot, o.rotation().degrees);
+  if (!drawn_.empty() && drawn_.back().object == &o && drawn_.back().kind == DrawnItem::Kind::Text)
+    drawn_.back().textPixels = r->pixelSize;
 }
 
 void SceneRenderer::recordDrawn(const Object& o, DrawnItem::Kind kind, const SDL_FRect& dst, SDL_FPoint pivot,

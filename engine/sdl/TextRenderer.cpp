@@ -117,7 +117,7 @@ TextRenderer::Rendered TextRenderer::make(const Request& r) {
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const bool overflows =
       (r.wrapWidth > 0 && layout.width > r.wrapWidth) || (r.boxHeight > 0 && layout.height > r.boxHeight);
-  return {texture, layout.width, layout.height, overflows};
+  return {texture, layout.width, layout.height, overflows, size};
 }
 
 }  // namespace engine::sdl

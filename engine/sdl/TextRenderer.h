@@ -43,6 +43,8 @@ class TextRenderer {
     int width = 0, height = 0;
     /// The lines are wider than wrapWidth (a word too long to wrap) or taller than boxHeight.
     bool overflows = false;
+    /// The size the lines are drawn at: the request's, or less where best fit shrank them.
+    int pixelSize = 0;
   };
 
   /// The laid-out text, or null when there is nothing to draw (empty text, no font). Valid until

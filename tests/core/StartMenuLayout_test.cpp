@@ -1,6 +1,7 @@
 // The start menu's layout on every screen: the menu, each of its panels with its longest texts,
-// and the notices over the menu and the panels a share or a link is pressed on, checked as a
-// player sees them (support/LayoutCheck.h).
+// the notices over the menu and the panels a share or a link is pressed on, and the notice of a
+// save that fails (the start's own, over the update's panel, or one carried from the scene just
+// left), checked as a player sees them (support/LayoutCheck.h).
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,13 @@
 #include <vector>
 
 #include "StartMenuFixture.h"
+#include "core/SaveFileCodec.h"
 #include "engine/Notice.h"
 #include "engine/World.h"
 #include "engine/sdl/SdlShell.h"
 #include "support/LayoutCheck.h"
+#include "support/SaveFailure.h"
+#include "support/SaveFileFixtures.h"
 
 namespace {
 using testing_support::LayoutCheck;
@@ -21,7 +25,8 @@ using testing_support::LayoutScreen;
 class StartMenuLayout : public testing_support::StartMenuFixture,
                         public testing::WithParamInterface<LayoutScreen> {
  protected:
-  StartMenuLayout() {
+  /// Opens the start menu and runs its first frame (a test may lay files out before).
+  void open() {
     openStartMenu();
     run->frame();
   }
@@ -43,6 +48,7 @@ class StartMenuLayout : public testing_support::StartMenuFixture,
 };
 
 TEST_P(StartMenuLayout, TheMenuAndEveryPanel) {
+  open();
   layout.check("menu", {"Logo", "Title", "Subtitle", "PlayButton", "TrainButton", "SimulateButton",
                         "soundButton", "ExtrasButton"});
   press("ExtrasButton");
@@ -75,11 +81,16 @@ TEST_P(StartMenuLayout, TheMenuAndEveryPanel) {
 
 TEST_P(StartMenuLayout, NoticesLieClearOfTheMenuAndOfThePanelsTheyComeFrom) {
   using engine::Notice;
+  open();
   (void)menu().showNotification(
       "A notification of two lines that says what has just happened, at the length of "
       "the longest the menu shows");
   layout.check("notification", {"NotificationBodyText", "PlayButton", "SimulateButton"});
-  for (const auto& [name, text] : notices()) {
+  // Over the menu also the notice of a save that failed in the scene just left (the table saves
+  // as it is left), which comes back for the rest of its time in the menu.
+  std::vector<std::pair<std::string, std::string>> overTheMenu = notices();
+  overTheMenu.emplace_back("save failed", AppController::kSaveFailedNotice);
+  for (const auto& [name, text] : overTheMenu) {
     Notice::show(engine->world, text);
     run->frame();
     layout.check("notice " + name, {Notice::kObjectName, "NotificationBodyText", "PlayButton", "TrainButton",
@@ -100,6 +111,23 @@ TEST_P(StartMenuLayout, NoticesLieClearOfTheMenuAndOfThePanelsTheyComeFrom) {
   run->frame();
   layout.check("about, notice link",
                {Notice::kObjectName, "EmailButton", "PrivacyPolicyButton", "AboutCloseButton"});
+}
+
+// A start that takes an older version's file over saves it at once; when that save cannot be
+// written, the notice comes up with the update's panel, and stays for the menu under it.
+TEST_P(StartMenuLayout, TheSaveNoticeOverTheUpdatesPanelAndTheMenu) {
+  engine->platformServices.files->writeFile((dataFolder / "bj_trelvana_data.dat").string(),
+                                            SaveFileCodec::encode(fixtures::everyFieldSet()));
+  testing_support::blockSaves(*engine);
+  open();
+  run->frame();
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  ASSERT_TRUE(menu().updateBonusDisplay->activeSelf());
+  layout.check("save notice, update bonus", {engine::Notice::kObjectName, "UpdateBonusTitle",
+                                             "UpdateBonusBody", "UpdateBonusCloseButton"});
+  press("UpdateBonusCloseButton");
+  layout.check("save notice, menu", {engine::Notice::kObjectName, "Logo", "Title", "PlayButton",
+                                     "TrainButton", "SimulateButton", "soundButton", "ExtrasButton"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, StartMenuLayout, testing::ValuesIn(testing_support::kLayoutScreens),

@@ -1,5 +1,6 @@
-// The short notice over a scene without a notice area: the place it takes clear of the controls a
-// press could reach, its move when one comes under it, its time, and that it takes no presses.
+// The short notice: the notice area it fills (the first on screen that no panel covers), and over
+// a scene without one, the place it takes clear of the controls a press could reach, its move when
+// one comes under it; its time, and that it takes no presses.
 
 #include "engine/Notice.h"
 
@@ -32,7 +33,73 @@ class NoticeTest : public testing_support::EngineFixture {
     const engine::Object* box = engine->world.find(engine::Notice::kBoxName);
     return box ? box->position().y : -1;
   }
+  /// The box's centre and size on screen.
+  [[nodiscard]] std::vector<float> box() const {
+    const engine::Object* b = engine->world.find(engine::Notice::kBoxName);
+    if (!b) return {};
+    const engine::Vec3 p = b->position(), s = b->lossyScale();
+    return {p.x, p.y, b->size.x * s.x, b->size.y * s.y};
+  }
 };
+
+// Areas named by what they are for; each case names the area the notice fills, or "" for none.
+TEST_F(NoticeTest, ItFillsTheFirstAreaOnScreenThatNoPanelCovers) {
+  const std::string low = "<object name='NoticeArea' x='-600' y='-500' w='800' h='200'/>";
+  const std::string high = "<object name='NoticeArea' x='600' y='500' w='600' h='160'/>";
+  const std::string panel = "<object name='Panel' w='2560' h='1440' blocker='true'><image picture=''/>";
+  struct AreaCase {
+    const char* what;
+    std::string objects;
+    std::vector<float> box;  // centre and size on screen; none: no area
+  };
+  const std::vector<AreaCase> cases = {
+      {"one area: filled, however it is shaped", high, {1880, 1220, 600, 160}},
+      {"two: the first drawn", low + high, {680, 220, 800, 200}},
+      {"one parked off screen is passed over",
+       "<object name='Page' x='-4000'>" + low + "</object>" + high,
+       {1880, 1220, 600, 160}},
+      {"one that a panel drawn after it covers is passed over",
+       low + panel + "</object>" + high,
+       {1880, 1220, 600, 160}},
+      {"one on the panel over the others is the panel's own",
+       low + panel + high + "</object>",
+       {1880, 1220, 600, 160}},
+      {"a panel that covers every area: none", low + high + panel + "</object>", {}},
+      {"a panel beside the area covers nothing of it",
+       low + "<object name='Side' x='900' w='600' h='1440' blocker='true'/>",
+       {680, 220, 800, 200}},
+  };
+  for (const AreaCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(loadSceneText(sceneWith(c.objects)));
+    engine::Notice::show(engine->world, "Progress is not being saved", 3);
+    run->frame();
+    EXPECT_EQ(engine::Notice::area(engine->world) != nullptr, !c.box.empty());
+    if (c.box.empty()) {
+      EXPECT_FLOAT_EQ(boxHeight(), 190) << "the place clear of controls";
+      EXPECT_FLOAT_EQ(box()[2], engine::Notice::kWidth);
+      continue;
+    }
+    const std::vector<float> b = box();
+    ASSERT_EQ(b.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(b[i], c.box[i]) << i;
+  }
+}
+
+TEST_F(NoticeTest, APanelThatOpensOverItsAreaMovesItToTheNextAndItComesBackWhenItCloses) {
+  ASSERT_TRUE(loadSceneText(
+      sceneWith("<object name='NoticeArea' x='-600' y='-500' w='800' h='200'/>"
+                "<object name='Panel' active='false' w='2560' h='1440' blocker='true'><image picture=''/>"
+                "<object name='NoticeArea' y='500' w='1000' h='150'/></object>")));
+  engine::Notice::show(engine->world, "Progress is not being saved", 3);
+  EXPECT_EQ(box(), (std::vector<float>{680, 220, 800, 200}));
+  engine->world.findAny("Panel")->setActive(true);
+  run->frame();
+  EXPECT_EQ(box(), (std::vector<float>{1280, 1220, 1000, 150})) << "on the panel";
+  engine->world.findAny("Panel")->setActive(false);
+  run->frame();
+  EXPECT_EQ(box(), (std::vector<float>{680, 220, 800, 200}));
+}
 
 TEST_F(NoticeTest, ItLiesAtTheLowestPlaceThatCoversNoControlWithinReach) {
   struct PlaceCase {

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/Notice.h"
@@ -263,6 +264,13 @@ TEST_F(SdlBackendTest, ATextThatDoesNotFitItsBoxIsReportedNotCut) {
   for (const auto& line : logs.texts(engine::LogLevel::Warning))
     if (line.find("'Canvas/TooWide'") != std::string::npos) ++warnings;
   EXPECT_EQ(warnings, 1) << "but each is logged once";
+
+  // The drawing lists each text at the size it is drawn at, after a best fit.
+  std::map<std::string, int> sizes;
+  for (const auto& item : backend.drawnItems()) sizes[item.object->name()] = item.textPixels;
+  EXPECT_EQ(sizes["Fits"], 40);
+  EXPECT_GT(sizes["Fitted"], 10);
+  EXPECT_LT(sizes["Fitted"], 40) << "shrunk to its box";
 }
 
 TEST(SdlShellTest, TheClipboardGetsTheSubjectALineBreakAndTheText) {

@@ -1,6 +1,7 @@
 // The simulator's layout on every screen, checked as a player sees it (support/LayoutCheck.h):
 // each settings tab with its longest texts, the chart editor with every preset, the error box
-// with its longest message, a run in progress, each results page of a real run, the share notice
+// with its longest message, a run in progress, each results page of a real run, the share notice,
+// the notice of a run whose save fails over the run, its results, every settings tab and the guide,
 // and every page of the guide.
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "engine/Script.h"
 #include "engine/sdl/SdlBackend.h"
 #include "support/LayoutCheck.h"
+#include "support/SaveFailure.h"
 #include "support/SimulatorFixture.h"
 
 namespace {
@@ -49,9 +51,11 @@ class SimulatorLayout : public testing_support::SimulatorFixture,
     f->endEdit();
     run->frame();
   }
-  /// Nothing a player sees lies where the scene puts its notices.
+  /// Nothing a player sees lies where the scene puts its notices now.
   void expectNoticeAreaClear(const std::string& state) {
-    const engine::Object& area = *named("NoticeArea");
+    const engine::Object* found = engine::Notice::area(engine->world);
+    ASSERT_NE(found, nullptr) << state << ": a notice area";
+    const engine::Object& area = *found;
     const engine::Vec3 p = area.position(), scale = area.lossyScale();
     const float hw = area.size.x * scale.x / 2, hh = area.size.y * scale.y / 2;
     const engine::sdl::DrawnBox box{p.x - hw, p.y - hh, p.x + hw, p.y + hh};
@@ -181,6 +185,46 @@ TEST_P(SimulatorLayout, ARunInProgressAndItsResults) {
   engine->platformServices.shell = layout.backend().desktopShell();
   tap("shareButton");
   layout.check("share notice", page({engine::Notice::kObjectName}));
+}
+
+// A run counts itself and saves the count as it starts; when the save cannot be written, the notice
+// lies clear of the run, of its results and, once they are cleared, of every settings tab and
+// the guide, a press away each while it shows.
+TEST_P(SimulatorLayout, TheSaveNoticeOfARunOverTheRunTheResultsAndTheSettings) {
+  testing_support::blockSaves(*engine);
+  typeInto("ShoesToRunInput", "4");
+  tap("runSimButton");
+  ASSERT_TRUE(sim().runInProgress());
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, running",
+               withTopBar({engine::Notice::kObjectName, "LoadingTitle", "ProgressTrack", "LoadingHint"}));
+  waitForResults();
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.rules().mayOverlap.push_back({"progressbar", "*"});  // the full bar, under the results' felt
+  layout.check("save notice, results",
+               withTopBar({engine::Notice::kObjectName, "PlayLabels", "BasicResultsText",
+                           "clearResultsButton", "shareButton", "ResultsPageButton0"}));
+  layout.rules().mayOverlap.pop_back();
+  tap("clearResultsButton");
+  const struct {
+    const char* tab;
+    const char* state;
+    const char* shown;
+  } tabs[] = {{"BasicsBtn", "basics", "ShoesToRunInput"},
+              {"TableRulesBtn", "table rules", "DASYesButton"},
+              {"BettingBtn", "betting", "RampPreset0"},
+              {"BasicStrategyBtn", "chart", "ChartPreset9"},
+              {"CardCountingBtn", "counting", "CountingHelp"}};
+  for (const auto& t : tabs) {
+    if (button(t.tab).interactable) tap(t.tab);
+    ASSERT_TRUE(testing_support::saveNoticeShown(engine->world)) << t.state;
+    layout.check(std::string("save notice, ") + t.state,
+                 withTopBar({engine::Notice::kObjectName, t.shown, "runSimButton", "GuideButton"}));
+  }
+  tap("GuideButton");
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, guide",
+               {engine::Notice::kObjectName, "GuideTitle", "GuidePages", "NextPageButton"});
 }
 
 TEST_P(SimulatorLayout, EveryPageOfTheGuide) {

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/Notice.h"
 #include "engine/Object.h"
 #include "engine/Picture.h"
 #include "engine/World.h"
@@ -268,6 +269,14 @@ engine::sdl::RasterImage LayoutCheck::checkState(const std::string& state,
     fault("the text '" + o.text + "' of " + o.object + " needs " + std::to_string(o.width) + " x " +
           std::to_string(o.height) + " pixels in a box of " + std::to_string(o.boxWidth) + " x " +
           std::to_string(o.boxHeight));
+  const float unit =
+      std::min(static_cast<float>(screen_.width) / 2560, static_cast<float>(screen_.height) / 1440);
+  for (const engine::sdl::DrawnItem& item : backend_->drawnItems())
+    if (item.kind == engine::sdl::DrawnItem::Kind::Text && item.object->name() == engine::Notice::kTextName &&
+        static_cast<float>(item.textPixels) + 0.5f < kLeastNoticeTextSize * unit)
+      fault("the notice's text is drawn at " + std::to_string(item.textPixels) + " pixels, less than " +
+            std::to_string(std::lround(kLeastNoticeTextSize * unit)) + " (" +
+            std::to_string(std::lround(kLeastNoticeTextSize)) + " layout units): its area is too small");
   std::set<std::string> missing;
   for (const engine::sdl::DrawnItem& item : backend_->drawnItems())
     if (const auto* image = item.object->get<engine::Image>();

@@ -21,6 +21,8 @@
 //   "#Tag" for every object with that tag, as cards made while the scene runs);
 // - nothing but a backdrop runs past the screen's edge, unless the rules allow it;
 // - no text overflows its box, and every picture drawn exists;
+// - the engine's short notice (engine/Notice.h), which shrinks its text to fit the area it fills,
+//   reads at no less than kLeastNoticeTextSize;
 // - the objects the state names (by name, or by tag for what a scene makes while it runs) are on
 //   screen and seen.
 // Each state is written as a PNG to the test output folder, <suite>/<screen>/<state>.png.
@@ -56,6 +58,10 @@ inline void PrintTo(const LayoutScreen& screen, std::ostream* out) { *out << scr
 
 /// Names a parameterised test by its screen ("TrainingMenuLayout.Guides/1280x720").
 inline std::string screenName(const testing::TestParamInfo<LayoutScreen>& info) { return info.param.name; }
+
+/// The least size, in layout units (of the 2560 x 1440 reference), that a notice's text may shrink
+/// to: what the table's labels are drawn at for a phone.
+inline constexpr float kLeastNoticeTextSize = 40;
 
 /// What a scene's layout does by design.
 struct LayoutRules {

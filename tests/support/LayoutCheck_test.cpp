@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/Notice.h"
 #include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "support/EngineFixture.h"
@@ -85,5 +86,18 @@ TEST_F(LayoutCheckTest, WhatRunsPastTheScreensEdgeAndPicturesThatDoNotExist) {
   EXPECT_NE(f.find("runs past the screen's edge"), std::string::npos) << f;
   engine::world().find("Panel")->get<engine::Image>()->picture = "no_such_picture";
   EXPECT_NE(faults().find("shows the picture 'no_such_picture', which does not exist"), std::string::npos);
+}
+TEST_F(LayoutCheckTest, ANoticeMustReadAtAGlanceInTheAreaItFills) {
+  engine::Object* area = engine::world().create(engine::Notice::kAreaName, engine::world().find("Canvas"));
+  area->size = {1700, 150};
+  area->localPosition = {0, 600, 0};
+  engine::Notice::show(engine::world(), "Progress is not being saved: the save file cannot be written");
+  run->frame();
+  EXPECT_EQ(faults(), "");
+  // Squeezed into a small area, its text shrinks past what reads at a glance.
+  area->size = {500, 80};
+  run->frame();
+  const std::string f = faults();
+  EXPECT_NE(f.find("the notice's text is drawn at"), std::string::npos) << f;
 }
 }  // namespace

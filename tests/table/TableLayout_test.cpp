@@ -40,12 +40,14 @@
 
 #include "core/ChartActionStyle.h"
 #include "core/cards/BasicStrategyChart.h"
+#include "engine/Notice.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "support/LayoutCheck.h"
 #include "support/RoundFixture.h"
+#include "support/SaveFailure.h"
 #include "table/IndexPlays.h"
 #include "table/StrategyChartPictures.h"
 
@@ -99,7 +101,7 @@ const std::vector<ElementKind> kElements = {
     {"notice",
      Find::ByName,
      {"placeABetNotification", "checkBlackjackImg", "noBlackjackImg", "shufflingDecksImg",
-      "gestureNotifcationBox", "OutOfChipsDisplay"}},
+      "gestureNotifcationBox", "OutOfChipsDisplay", engine::Notice::kBoxName}},
     {"offer", Find::ByName, perSeat({"Pos#Insurance"})},
     {"label", Find::ByName, {"ShoeSizeTxt", "ShoePenTxt", "DiscardTraySizeBox"}},
     // The lines printed on the felt.
@@ -162,6 +164,8 @@ const std::vector<std::pair<std::string, std::string>> kMayOverlap = {
     // A bot's word shows over the skill line of its own panel.
     {"Pos1ActionVoiceBox", "Pos1AutoPlayDisplay"},
     {"Pos3ActionVoiceBox", "Pos3AutoPlayDisplay"},
+    // The short notice (a save that fails) lies on the dealer's chip rack, which only decorates.
+    {engine::Notice::kBoxName, "DealerChipTray"},
 };
 
 // The generic rules, for the panels over the darkened table, where the watch does not look.
@@ -594,6 +598,10 @@ class TableLayout : public RoundFixture, public testing::WithParamInterface<Layo
     engine::ScriptRunner script(*engine, *run, nullptr, messages);
     ASSERT_TRUE(script.step("type " + field + " " + typed)) << messages.str();
   }
+
+  /// From now on no save can be written: the next step that saves puts up the notice.
+  void blockSaves() { testing_support::blockSaves(*engine); }
+  [[nodiscard]] bool saveNoticeShown() const { return testing_support::saveNoticeShown(engine->world); }
 
   // Played by the tests of one seat each (below).
   void botSplitsIntoFourHands(int seat);
@@ -1257,6 +1265,101 @@ TEST_P(TableLayout, BasicStrategyPracticePagesAndPanelsFitTheirTexts) {
        "ErrorDisplay"},
       {"bs_help", {"ErrorsCloseBtnPress", "HelpMenuBtnPress"}, "BSGamePlayHelpDisplay"},
   });
+}
+
+// A save that cannot be written puts up a short notice at the step that saved, once a run, for
+// five seconds, whatever lies on the table then; the watch judges it at every frame, as it does
+// the table's own notices. Each test is a run of its own, so each sees the notice once.
+
+// The session's start is saved as the table opens for betting.
+TEST_P(TableLayout, TheSaveNoticeAsTheTableOpensForBetting) {
+  blockSaves();
+  open();
+  ASSERT_TRUE(saveNoticeShown());
+  checkState("save_notice_betting", {engine::Notice::kBoxName, "placeABetNotification", "arrow", "chip500Btn",
+                                     "placeBetBtn", "addBotBtn", "HelpButton", "GetChipsButton"});
+}
+
+// The stake leaves the bankroll as the deal begins, and the deal is saved once it has landed.
+TEST_P(TableLayout, TheSaveNoticeAsTheCardsAreDealt) {
+  open();
+  // Dealt seat by seat, the hole card after the first round and the up card last: 19, 18 and 13
+  // against the dealer's seven, so no insurance is offered.
+  stackShoe(cards("9T69T877"));
+  for (int seat : {1, 2, 3}) bet(seat, {25});
+  until([this] { return pressable("betsReadyBtnPress"); }, "the bets land");
+  blockSaves();
+  press("betsReadyBtnPress");
+  until([this] { return saveNoticeShown(); }, "the notice");
+  checkState("save_notice_dealing", {engine::Notice::kBoxName, "Pos1BetChips", "Pos3BetTotal"});
+  untilDecision();
+  ASSERT_TRUE(saveNoticeShown());
+  checkState("save_notice_decision", {engine::Notice::kBoxName, "DealerHand", "HT_Dealer", "Pos1_MainHand",
+                                      "Pos2_MainHand", "Pos3_MainHand", "arrow", "hitBtn", "standBtn"});
+  standUntilNextBetting();
+}
+
+// A round is saved as its hands are settled: the dealer's bust and each seat's result, with
+// their marks, the chips paid and the cards still on the table; then the next betting opens.
+TEST_P(TableLayout, TheSaveNoticeAsAHandSettlesAndTheNextBettingOpens) {
+  open();
+  // Seat 1 a natural, seat 2 hits 16 to a bust, seat 3 stands on 15; the dealer draws to a bust
+  // with six cards (as in the marks' test above).
+  stackShoe(cards("AT72K682T234T"));
+  for (int seat : {1, 2, 3}) bet(seat, {25});
+  deal();
+  untilDecision();
+  press("HitBtnPress");
+  untilDecision();
+  blockSaves();
+  press("StandBtnPress");
+  until([this] { return saveNoticeShown() && named("DealerBustArt") != nullptr; }, "the dealer's bust");
+  checkState("save_notice_dealer_bust",
+             {engine::Notice::kBoxName, "DealerBustArt", "DealerHand", "HT_Dealer"});
+  until([] { return marks() == 2; }, "seat 3's result");
+  ASSERT_TRUE(saveNoticeShown());
+  checkState("save_notice_settled",
+             {engine::Notice::kBoxName, "DealerBustArt", "Pos3_MainHand", "Pos3BetChips"});
+  untilNextBetting();
+  ASSERT_TRUE(saveNoticeShown()) << "five seconds outlast the collection of the cards";
+  checkState("save_notice_next_betting", {engine::Notice::kBoxName, "placeABetNotification", "Pos1BetChips"});
+}
+
+// Closing the settings saves them; the menu they were opened from is open again, then the table.
+TEST_P(TableLayout, TheSaveNoticeAsTheSettingsClose) {
+  open();
+  press("menuBtnPress");
+  press("settingsBtnPress");
+  blockSaves();
+  press("settingsCloseBtnPress");
+  run->frame();
+  ASSERT_TRUE(saveNoticeShown());
+  watch->state = "save_notice_menu";
+  layout.check("save_notice_menu", {engine::Notice::kBoxName, "menuDisplay"});
+  press("menuCloseBtnPress");
+  checkState("save_notice_menu_closed", {engine::Notice::kBoxName, "placeABetNotification", "MenuButton"});
+}
+
+// A practice table saves its set-up as it starts: counting practice opens its first betting with
+// the count and the ramp's suggestion, basic-strategy practice deals its first round at once.
+TEST_P(TableLayout, TheSaveNoticeAsEachPracticeStarts) {
+  blockSaves();
+  openPracticeTable(PlayModeCCTraining);
+  ASSERT_TRUE(saveNoticeShown());
+  checkState(
+      "save_notice_cc_betting",
+      {engine::Notice::kBoxName, "betRampAlertDisplay", "CCTrainingQuickDisplayBox", "TrainingOptionsButton",
+       "StrategyChartButton", "IndexChartButton", "ErrorsButton", "ResetTrainingButton", "HelpButton"});
+}
+
+TEST_P(TableLayout, TheSaveNoticeAsBasicStrategyPracticeDeals) {
+  blockSaves();
+  openPracticeTable(PlayModeBSTraining);
+  untilDecision();
+  ASSERT_TRUE(saveNoticeShown());
+  checkState("save_notice_bs_decision",
+             {engine::Notice::kBoxName, "BSTrainingQuickDisplayBox", "DealerHand", "Pos2_MainHand", "hitBtn",
+              "StrategyChartButton", "ErrorsButton", "ResetTrainingButton"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TableLayout, testing::ValuesIn(testing_support::kLayoutScreens),

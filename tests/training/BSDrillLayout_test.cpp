@@ -1,8 +1,8 @@
 // The basic-strategy drill's layout on every screen, checked as a player sees it
 // (support/LayoutCheck.h): the rules and hand-type pages, a hand with each set of action buttons,
 // right and wrong feedback with the longest best play, the finished panel, the errors list with
-// its longest line, the help panels, and the chart viewer with every chart, its sections and the
-// legend.
+// its longest line, the help panels, the chart viewer with every chart, its sections and the
+// legend, and the notice of a save that fails as the drill starts, over each page it then shows.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "engine/Script.h"
 #include "support/DrillFixture.h"
 #include "support/LayoutCheck.h"
+#include "support/SaveFailure.h"
 #include "training/BSStandardDrillController.h"
 
 namespace {
@@ -189,6 +190,33 @@ TEST_P(BSDrillLayout, TheChartViewerWithEveryChartAndTheLegend) {
   tap("RulesChartButton");
   tap("ChartLegendButton");
   layout.check("legend", {"LegendPicture", "LegendCloseButton"});
+}
+
+// The rules' Next saves them as the drill starts. When the save cannot be written, the notice lies
+// clear of the hand types, of a hand with its buttons and its feedback, and of the rules again.
+TEST_P(BSDrillLayout, TheSaveNoticeAsTheDrillStarts) {
+  testing_support::blockSaves(*engine);
+  tap("LSYesBtn");  // every action button
+  tap("NextButton");
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, hand types",
+               {engine::Notice::kObjectName, "HandTypesTitle", "HandTypesBody", "AllHandsBtn", "PairHandsBtn",
+                "backCloseBtn", "SettingsHelpButton"});
+  tap("PairHandsBtn");
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, hand", drillScreen({engine::Notice::kObjectName, "HitButton", "StandButton",
+                                                 "DoubleButton", "splitBtn", "surrenderBtn"}));
+  const int best = drill().currBestAction;
+  tap(buttonOf(best == ActionSurrender ? ActionHit : ActionSurrender));
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, wrong",
+               drillScreen({engine::Notice::kObjectName, "wrongImg", "bestActionDisplay", "bestActionTxt"}));
+  run->seconds(2.02);
+  tap("SettingsButton");
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, rules",
+               {engine::Notice::kObjectName, "RulesTitle", "DecksLabel", "MultiDecksBtn", "LSNoBtn",
+                "RulesChartButton", "NextButton", "backCloseBtn"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BSDrillLayout, testing::ValuesIn(testing_support::kLayoutScreens),

@@ -1,7 +1,8 @@
 // The deck-countdown drill's layout on every screen, checked as a player sees it
 // (support/LayoutCheck.h): the settings with their longest values and in manual mode, the 3-2-1
 // countdown, cards thrown in auto and manual runs, the last card's question in both, the right
-// and wrong badges, and the cover of a reset.
+// and wrong badges, the cover of a reset, and the notice of a save that failed in the scene just
+// left over the settings and the start of a run.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/World.h"
 #include "support/DrillFixture.h"
 #include "support/LayoutCheck.h"
+#include "support/SaveFailure.h"
 #include "training/DeckCountdown2Controller.h"
 
 namespace {
@@ -115,6 +117,29 @@ TEST_P(DeckCountdownLayout, EveryPanelAndStateOfTheDrill) {
   layout.check("manual right", {"correctImg"});
   step("click ResetBtnPress");
   layout.check("manual reset", {"resetText"});
+}
+
+// The drill saves nothing, but a notice of a save that failed in the scene just left (a practice
+// or a drill that saved as it started) comes back here for the rest of its time: over the
+// settings the drill opens on, the countdown and the first throws.
+TEST_P(DeckCountdownLayout, ASaveNoticeCarriedInOverTheSettingsAndTheStartOfARun) {
+  testing_support::blockSaves(*engine);
+  AppController::app->saveStats();
+  open(kSceneDeckCountdown);
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, settings",
+               {engine::Notice::kObjectName, "settingsTitle", "settingsHint", "AutoBtn", "ManualBtn",
+                "DecksSettingResultTxt", "SpeedSettingResultTxt", "RandomCardBtn", "backCloseBtn",
+                "settingsStartBtn", "BackBtn"});
+  step("click settingsDoneBtnPress");
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, countdown", {engine::Notice::kObjectName, "countDownTxt", "cardsOutTxt",
+                                          "timerResultTxt", "SettingsBtn", "ResetBtn", "BackBtn", "Title"});
+  run->seconds(4);
+  ASSERT_GE(engine::findWithTag("DeckCountdownCard").size(), 1u);
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, run",
+               {engine::Notice::kObjectName, "DeckCountdownCard", "cardsOutTxt", "SettingsBtn"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeckCountdownLayout, testing::ValuesIn(testing_support::kLayoutScreens),

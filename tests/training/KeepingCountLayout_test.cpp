@@ -1,7 +1,8 @@
 // The keeping-count drill's layout on every screen, checked as a player sees it
 // (support/LayoutCheck.h): the settings with their longest values, the table before a deal and
 // with six hands dealt, both questions with their answers, both wrong-answer panels, the help,
-// a reshuffle and a full discard tray.
+// a reshuffle and a full discard tray, and the notice of a save that fails as the drill starts,
+// over the table, a deal, the question and the settings the drill reloads into.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "engine/World.h"
 #include "support/DrillFixture.h"
 #include "support/LayoutCheck.h"
+#include "support/SaveFailure.h"
 #include "training/KeepingCountController.h"
 
 namespace {
@@ -147,6 +149,36 @@ TEST_P(KeepingCountLayout, EveryPanelAndStateOfTheDrill) {
   step("click settingsBtnPress");
   run->frame();
   layout.check("settings again", {"settingsTitle", "startBtn", "BackBtn"});
+}
+
+// Start saves the settings. When the save cannot be written, the notice lies clear of the table,
+// of the cards as they are dealt and of the question that follows (one hand at the fastest
+// speed, face up for the shortest time, so it comes within the notice's time), and of the settings the drill
+// reloads into.
+TEST_P(KeepingCountLayout, TheSaveNoticeAsTheDrillStarts) {
+  testing_support::blockSaves(*engine);
+  while (kc().dealerSpeedSetting != 6) step("click settingsBtnPress 1");
+  while (kc().positionsToDeal != 1) step("click settingsBtnPress 2");
+  while (kc().pauseBeforeFlipSetting != 0) step("click settingsBtnPress 4");
+  step("click startBtnPress");
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, table", {engine::Notice::kObjectName, "dealBtn", "speedResultTxt", "ShoeImg",
+                                      "SettingsBtn", "HelpBtn", "resetBtn", "BackBtn"});
+  stackLowCards();
+  step("click dealBtnPress");
+  run->seconds(0.5);
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, dealing", {engine::Notice::kObjectName, "Card", "SpotLabel1"});
+  runUntilShown(kc().RCDisplay);
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world))
+      << "the question comes within the notice's time";
+  layout.check("save notice, question", {engine::Notice::kObjectName, "RCQuestion", "RCBtn0", "RCBtn6"});
+  step("click settingsBtnPress");
+  run->frame();
+  ASSERT_TRUE(testing_support::saveNoticeShown(engine->world));
+  layout.check("save notice, settings again",
+               {engine::Notice::kObjectName, "settingsTitle", "settings_speedResultTxt", "TCYesBtn",
+                "DRHalfBtn", "TCRoundBtn", "startBtn", "BackBtn"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KeepingCountLayout, testing::ValuesIn(testing_support::kLayoutScreens),

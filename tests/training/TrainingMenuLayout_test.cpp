@@ -1,8 +1,9 @@
 // The training menu's layout on every screen, checked as a player sees it (support/LayoutCheck.h):
 // the chooser and both menus, every page of every guide, the strategy-chart picker with its
 // options, every strategy chart with its legend, the index charts with their tabs and help, and
-// the flash cards with the longest advice. Every text of the scene fits its box, wherever its
-// panel lies.
+// the flash cards with the longest advice, and the notice of a save that failed in the scene just
+// left over every page a press away while it shows. Every text of the scene fits its box,
+// wherever its panel lies.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "support/LayoutCheck.h"
+#include "support/SaveFailure.h"
 #include "training/TrainingMenuFixture.h"
 
 namespace {
@@ -189,6 +191,36 @@ TEST_P(TrainingMenuLayout, TheFlashCards) {
   layout.check("flash cards all learned", withCounts({"FlashCardText", "FlashCardDescriptionText"}));
   steps({"click FlashCardsChooseAgainPress", "click showHideAllPress 1", "click optionsOkayPress"});
   layout.check("flash cards none chosen", withCounts({"FlashCardText", "FlashCardDescriptionText"}));
+}
+
+// The menu saves nothing, but the drills and the practice tables save as they start, and a
+// notice of a save that failed there comes back here for the rest of its time when the player
+// leaves at once: over the menu the scene hands back to and every page a press away.
+TEST_P(TrainingMenuLayout, ASaveNoticeCarriedInOverEveryPageAPressAway) {
+  testing_support::blockSaves(*engine);
+  ASSERT_TRUE(engine->sceneManager.loadNow(6));  // the drill, which saves as it starts
+  AppController::app->saveStats();
+  openTrainingMenu("basicstrategy");
+  const auto check = [&](const std::string& state, std::vector<std::string> shown) {
+    ASSERT_TRUE(testing_support::saveNoticeShown(engine->world)) << state;
+    shown.push_back(engine::Notice::kObjectName);
+    layout.check("save notice, " + state, shown);
+  };
+  check("basic strategy",
+        {"BasicStrategyTitle", "HowToPlayButton", "BSStatisticsButton", "StandardDrillButton"});
+  click("RuleVariationsGuidePress");
+  check("guide", {"GuideName", "GuidePages", "PreviousPageButton", "NextPageButton", "BackButton"});
+  steps({"press BackButton"});
+  click("BasicStrategyChartsPress");
+  check("chart picker", {"ChartOptionsTitle", "ChartOptionsHint", "Decks2Button", "ViewChartButton"});
+  click("ViewChartButtonPress");
+  check("chart", {"BSChartDisplay", "ViewLegendButton", "BackButton"});
+  steps({"press BackButton", "press BackButton", "press BackButton"});
+  check("chooser", {"ChooserTitle", "StartCountingButton", "StartBasicStrategyAbout"});
+  click("StartCountingPress");
+  check("counting", {"CardCountingTitle", "CCStatisticsButton", "DeckCountdownDrillButton"});
+  click("IndexChartsGuidePress");
+  check("index charts", {"IndexChartsTitle", "FlashCardsButton", "FullChart5Button", "BackButton"});
 }
 
 TEST_P(TrainingMenuLayout, EveryTextFitsItsBox) {

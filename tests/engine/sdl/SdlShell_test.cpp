@@ -136,10 +136,10 @@ TEST_F(SdlShellLinksTest, ANoticeLiesCentredInTheScenesNoticeAreaOrElseAtTheBott
   ASSERT_EQ(box.size(), 4u);
   EXPECT_NEAR(box[0], 1200, 0.01f);
   EXPECT_NEAR(box[1], 1080 - 150, 0.01f);
-  EXPECT_NEAR(box[2], 1700 * 0.75f, 0.01f) << "the notice keeps its size in an area that holds it";
-  EXPECT_NEAR(box[3], 150 * 0.75f, 0.01f);
+  EXPECT_NEAR(box[2], 2000 * 0.75f, 0.01f) << "the notice fills its area";
+  EXPECT_NEAR(box[3], 300 * 0.75f, 0.01f);
 
-  // An area smaller than the notice holds it made smaller, whole.
+  // An area smaller than the notice holds it whole, its text wrapped and made smaller.
   engine::find("NoticeArea")->setActive(false);
   engine::find("SmallArea")->setName(Notice::kAreaName);
   run->frame();
@@ -147,7 +147,7 @@ TEST_F(SdlShellLinksTest, ANoticeLiesCentredInTheScenesNoticeAreaOrElseAtTheBott
   EXPECT_NEAR(box[0], (-1600 + 300) * 0.75f + 1200, 0.01f);
   EXPECT_NEAR(box[1], 540, 0.01f);
   EXPECT_NEAR(box[2], 340 * 0.75f, 0.01f);
-  EXPECT_NEAR(box[3], 150 * 0.75f * 340 / 1700, 0.01f);
+  EXPECT_NEAR(box[3], 100 * 0.75f, 0.01f);
 
   engine::find(Notice::kAreaName)->setActive(false);
   run->frame();
@@ -155,6 +155,7 @@ TEST_F(SdlShellLinksTest, ANoticeLiesCentredInTheScenesNoticeAreaOrElseAtTheBott
   EXPECT_NEAR(box[0], 1200, 0.01f);
   EXPECT_NEAR(box[1], 190 * 0.75f, 0.01f) << "no area: at the bottom centre";
   EXPECT_NEAR(box[2], 1700 * 0.75f, 0.01f);
+  EXPECT_NEAR(box[3], 150 * 0.75f, 0.01f) << "at its own size again";
 }
 
 }  // namespace
