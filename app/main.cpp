@@ -12,7 +12,6 @@
 #include <functional>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -131,21 +130,23 @@ int usageError(const std::string& problem) {
   return kUsageError;
 }
 
-/// The script's text, or the reason it cannot be read.
-std::optional<std::string> readScript(const std::string& path, std::string& problem) {
+/// The script's text; else why there is none, and whether that is the command line's fault (a
+/// folder, no such file) or the script's own (too large), which fails as its steps do.
+struct ScriptFile {
+  std::optional<std::string> text;
+  std::string problem;
+  bool usage = true;
+};
+ScriptFile readScript(const std::string& path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    problem = "the script " + engine::quoted(path) + " is a folder, not a file of steps";
-    return std::nullopt;
-  }
+  if (std::filesystem::is_directory(path, ec))
+    return {std::nullopt, "the script " + engine::quoted(path) + " is a folder, not a file of steps"};
   std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    problem = "cannot read the script " + engine::quoted(path);
-    return std::nullopt;
-  }
-  return text.str();
+  std::optional<std::string> text;
+  if (in) text = engine::readScriptText(in);
+  if (!in.is_open() || in.bad()) return {std::nullopt, "cannot read the script " + engine::quoted(path)};
+  if (!text) return {std::nullopt, std::string("script: ") + engine::kScriptTooLarge, false};
+  return {std::move(text), "", false};
 }
 
 int stoppedBy(int signal) {
@@ -164,10 +165,13 @@ int main(int argc, char** argv) {
   }
   std::string scriptText;
   if (!args.script.empty()) {
-    std::string problem;
-    const auto text = readScript(args.script, problem);
-    if (!text) return usageError(problem);
-    scriptText = *text;
+    ScriptFile script = readScript(args.script);
+    if (!script.text && script.usage) return usageError(script.problem);
+    if (!script.text) {
+      std::cerr << script.problem << "\n";
+      return 1;
+    }
+    scriptText = std::move(*script.text);
   }
   if (args.seed) engine::random::seed(*args.seed);
 #if defined(__GLIBC__)

@@ -1,6 +1,7 @@
 // One shoe engine playing shoes on the simulator's default rules, with and without index plays,
 // reporting rounds and hands per second of the one thread that drives it; and four engines on
-// four threads playing a whole 250,000-shoe run of 8 decks at 90 %, as the simulator plays it.
+// four threads playing a whole 250,000-shoe run of 8 decks at 90 %, as the simulator plays it,
+// reporting rounds per second in all and per thread. The README gives the figures measured.
 
 #include <benchmark/benchmark.h>
 
@@ -58,6 +59,7 @@ void BM_FourThreadRun(benchmark::State& state) {
     for (const auto& engine : engines) rounds += engine->getStats()[16];
   }
   state.counters["rounds/s"] = benchmark::Counter(rounds, benchmark::Counter::kIsRate);
+  state.counters["rounds/s/thread"] = benchmark::Counter(rounds / 4, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FourThreadRun)->UseRealTime()->Unit(benchmark::kMillisecond);
 }  // namespace

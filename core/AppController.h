@@ -33,8 +33,10 @@ class AppController : public engine::Component {
   int totalSimulations = 0;
   int totalGameLaunches = 0;
   int adsForChips = 0;
+  /// The bankroll of a first start, also taken for a saved one that is no amount of money.
+  static constexpr float kFirstStartChipStack = 1000;
   /// Dollars.
-  float currentChipStack = 1000;
+  float currentChipStack = kFirstStartChipStack;
   bool AutoBet = true;
   bool AskInsurance = true;
   bool HandTotalDisplay = true;
@@ -72,8 +74,13 @@ class AppController : public engine::Component {
   bool alreadyStartedKeepingCountDrill = false;
 
   /// Writes every saved field to the save file at once. A failure is logged and the call
-  /// returns normally, so no caller's chain of steps breaks on a full or read-only disk.
+  /// returns normally, so no caller's chain of steps breaks on a full or read-only disk; the
+  /// first failure of a run also tells the player, in a short notice from the next frame on.
   void saveStats();
+  static constexpr const char* kSaveFailedNotice =
+      "Progress is not being saved: the save file cannot be written";
+  /// Seconds of game time the notice stays up, across scene loads.
+  static constexpr double kSaveFailedNoticeSeconds = 5;
   /// Starts the rewarded-video cool-down (a second call during one changes nothing).
   void startAdForChipTimer();
 
@@ -108,10 +115,19 @@ class AppController : public engine::Component {
   bool trySaveStats();
   [[nodiscard]] AppStats savedRecord() const;
   void takeSavedRecord(const AppStats& stats);
-  /// Missing nested records and ramps of the wrong size get their defaults.
+  /// Missing nested records get their defaults.
   void fillMissingRecords();
 
+  /// A save wrote nothing: the first time in a run, the player is to be told.
+  void saveFailed();
+  /// Puts the failed-save notice up while its time runs, again in each scene loaded meanwhile.
+  void showSaveFailedNotice();
+
   bool loaded_ = false;
+  bool toldOfFailedSave_ = false;
+  /// Game time at which the failed-save notice ends; none when there is none to show.
+  std::optional<double> saveFailedNoticeUntil_;
+  engine::Ref<engine::Object> saveFailedNotice_;
   /// A save file the load could not read, set aside before the first save replaces it.
   std::optional<std::string> unreadableSaveFile_;
 };

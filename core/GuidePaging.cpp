@@ -1,11 +1,23 @@
 #include "core/GuidePaging.h"
 
+#include "core/ButtonSwitch.h"
 #include "core/PageTransition.h"
 #include "core/SoundController.h"
 #include "engine/Input.h"
+#include "engine/Scene.h"
 
 namespace {
 constexpr float kSwipePixels = 80;
+}
+
+void GuidePaging::findPageButtons() {
+  previousPageButton_ = engine::require<engine::Button>("PreviousPageButton");
+  nextPageButton_ = engine::require<engine::Button>("NextPageButton");
+}
+
+void GuidePaging::showPageButtons() {
+  setPressable(previousPageButton_, currPage > 0);
+  setPressable(nextPageButton_, currPage + 1 < static_cast<int>(guideList.size()));
 }
 
 void GuidePaging::stopPageSlide() {
@@ -23,6 +35,7 @@ bool GuidePaging::turnPage(engine::Component& owner, int step) {
   pageSlide_ = pageTransition(owner, pageTransitioning, guideList[static_cast<std::size_t>(currPage)],
                               guideList[static_cast<std::size_t>(next)], step > 0);
   currPage = next;
+  showPageButtons();
   return true;
 }
 

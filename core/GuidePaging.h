@@ -1,8 +1,9 @@
 #pragma once
 // The paging of a guide, shared by the training menu's guides and the simulator's guide: its
-// pages in order, the page on screen, the slide that turns them (no turn starts while one runs)
-// and the sideways swipe. A controller that shows a guide derives from it, so the fields keep
-// their own names on the controller.
+// pages in order, the page on screen, the slide that turns them (no turn starts while one runs),
+// the sideways swipe, and the Previous and Next buttons, which can be pressed only where they
+// can turn a page (at the first page Previous, at the last Next is dimmed). A controller that
+// shows a guide derives from it, so the fields keep their own names on the controller.
 
 #include <functional>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/Button.h"
 
 class GuidePaging {
  public:
@@ -25,6 +27,11 @@ class GuidePaging {
   engine::Vec2 fingerStart, fingerEnd;
 
  protected:
+  /// Finds the guide's page buttons, "PreviousPageButton" and "NextPageButton" in every guide.
+  void findPageButtons();
+  /// Makes each page button pressable only while there is a page on its side of the one on
+  /// screen; call it when a guide opens (turns call it themselves).
+  void showPageButtons();
   /// Ends a slide left running when the guide closed, which would carry on over the first page.
   void stopPageSlide();
   /// Turns `step` pages (1 forward, -1 back) with the slide and the page sound where there is such
@@ -36,4 +43,5 @@ class GuidePaging {
 
  private:
   engine::Routine pageSlide_;
+  engine::Ref<engine::Button> previousPageButton_, nextPageButton_;
 };

@@ -1,7 +1,9 @@
 // The save file: the load at start-up with the move from the old file, and every save.
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -60,21 +62,50 @@ void forEachSavedField(App& a, Stats& s, Pair&& pair) {
 
 engine::FileSystem& files() { return *engine::platform().files; }
 
-SaveFileCodec::Decoded readSaveFile(const std::string& path) {
-  try {
-    const std::vector<std::uint8_t> bytes = files().readFile(path, kMaxSaveFileBytes);
-    return SaveFileCodec::decode(std::span<const std::uint8_t>(bytes));
-  } catch (const std::exception& e) {
-    return {std::nullopt, e.what()};
+void useDefaultRampIfBroken(std::optional<std::vector<int>>& ramp, const char* name,
+                            std::vector<int> (*makeDefault)()) {
+  if (ramp && ramp->size() == 8) return;
+  engine::log::warning(std::string(name) + " in the save file is absent or not 8 long; using the default");
+  ramp = makeDefault();
+}
+
+// A file that decodes can still hold values no Part of the app can use; each such field reads
+// as its default, with a warning.
+void mendDamagedFields(AppStats& stats) {
+  // A bankroll that is no amount of money (not a number, infinite, below zero) could never be
+  // bet from, nor topped up by a video.
+  if (!std::isfinite(stats.currentChipStack) || stats.currentChipStack < 0) {
+    engine::log::warning("currentChipStack in the save file is no amount of money; using the default");
+    stats.currentChipStack = AppController::kFirstStartChipStack;
+  }
+  if (auto& options = stats.CCTrainingSetupOptions) {
+    useDefaultRampIfBroken(options->BetRamp, "BetRamp", &::CCTrainingSetupOptions::defaultBetRamp);
+    useDefaultRampIfBroken(options->BetRampMultiplier, "BetRampMultiplier",
+                           &::CCTrainingSetupOptions::defaultBetRampMultiplier);
   }
 }
 
+SaveFileCodec::Decoded readSaveFile(const std::string& path) {
+  SaveFileCodec::Decoded decoded;
+  try {
+    const std::vector<std::uint8_t> bytes = files().readFile(path, kMaxSaveFileBytes);
+    decoded = SaveFileCodec::decode(std::span<const std::uint8_t>(bytes));
+  } catch (const std::exception& e) {
+    return {std::nullopt, e.what()};
+  }
+  if (decoded) mendDamagedFields(*decoded.stats);
+  return decoded;
+}
+
 // Set-aside copies of an unreadable save file are named after it: "NAME.bad", then "NAME.bad.2",
-// "NAME.bad.3" and on; the number of one of them (0 for any other file).
+// "NAME.bad.3" and on up to the last number; the number of one of them (0 for any other file).
+constexpr long long kLastSetAsideNumber = std::numeric_limits<int>::max();
 long long setAsideNumber(const std::string& name, const std::string& first) {
   if (name == first) return 1;
   if (name.size() <= first.size() + 1 || name.compare(0, first.size() + 1, first + ".") != 0) return 0;
-  return engine::parseNumber<long long>(std::string_view(name).substr(first.size() + 1)).value_or(0);
+  const long long number =
+      engine::parseNumber<long long>(std::string_view(name).substr(first.size() + 1)).value_or(0);
+  return number >= 2 && number <= kLastSetAsideNumber ? number : 0;
 }
 
 // Moves an unreadable save file aside under a name of its own, so that no earlier copy (which
@@ -86,7 +117,9 @@ void setAside(const std::string& path) {
   for (const std::string& name : files().listFiles(directory))
     if (const long long number = setAsideNumber(name, first); number > 0) copies.emplace_back(number, name);
   std::sort(copies.begin(), copies.end());
-  const long long number = copies.empty() ? 1 : copies.back().first + 1;
+  // Past the last number the newest copy gives way, so the names stay in order.
+  const long long number = copies.empty() ? 1 : std::min(copies.back().first + 1, kLastSetAsideNumber);
+  if (!copies.empty() && copies.back().first == number) copies.pop_back();
   const std::string name = number == 1 ? first : first + "." + std::to_string(number);
   files().renameFile(path, engine::FileSystem::join(directory, name));
   engine::log::warning("Kept the unreadable save file as " + engine::FileSystem::join(directory, name));
@@ -99,13 +132,6 @@ void setAside(const std::string& path) {
       engine::log::warning(std::string("Could not remove an old unreadable save file: ") + e.what());
     }
   }
-}
-
-void useDefaultRampIfBroken(std::optional<std::vector<int>>& ramp, const char* name,
-                            std::vector<int> (*makeDefault)()) {
-  if (ramp && ramp->size() == 8) return;
-  engine::log::warning(std::string(name) + " in the save file is absent or not 8 long; using the default");
-  ramp = makeDefault();
 }
 
 }  // namespace
@@ -122,6 +148,7 @@ bool AppController::trySaveStats() {
       const std::vector<std::string>& directories = persistentDataPaths();
       if (directories.empty()) {
         engine::log::warning("No path to save file");
+        saveFailed();
         return false;
       }
       const std::string& directory = directories.front();
@@ -143,6 +170,7 @@ bool AppController::trySaveStats() {
     return true;
   } catch (const std::exception& e) {
     engine::log::error(std::string("Could not save stats: ") + e.what());
+    saveFailed();
   }
   if (!temp.empty()) {
     try {
@@ -170,6 +198,9 @@ void AppController::load() {
     if (!decoded) {
       engine::log::error("Could not read save file " + *current + ": " + decoded.failure);
       unreadableSaveFile_ = *current;
+      // The save that replaces it is of this version: with 0 the next start would take the
+      // player for an updated one and show the first-start notice again.
+      appVersion = CURR_APPVERSION;
     } else {
       takeSavedRecord(*decoded.stats);
       if (appVersion != CURR_APPVERSION) {
@@ -220,8 +251,4 @@ void AppController::migrateOldFile(const std::string& oldPath) {
 void AppController::fillMissingRecords() {
   if (!playModeStats) playModeStats.emplace();
   if (!CCTrainingSetupOptions) CCTrainingSetupOptions.emplace();
-  useDefaultRampIfBroken(CCTrainingSetupOptions->BetRamp, "BetRamp",
-                         &::CCTrainingSetupOptions::defaultBetRamp);
-  useDefaultRampIfBroken(CCTrainingSetupOptions->BetRampMultiplier, "BetRampMultiplier",
-                         &::CCTrainingSetupOptions::defaultBetRampMultiplier);
 }

@@ -1,6 +1,8 @@
 #include "engine/Script.h"
 
+#include <algorithm>
 #include <cmath>
+#include <istream>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -76,6 +78,17 @@ Object* buttonBoundTo(const World& world, std::string_view handler, std::optiona
 
 }  // namespace
 
+std::optional<std::string> readScriptText(std::istream& in) {
+  std::string text;
+  char chunk[1 << 16];
+  while (in && text.size() <= kLargestScript) {
+    in.read(chunk, static_cast<std::streamsize>(std::min(sizeof chunk, kLargestScript + 1 - text.size())));
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  }
+  if (text.size() > kLargestScript) return std::nullopt;
+  return text;
+}
+
 ScriptRunner::ScriptRunner(Engine& engine, HeadlessRunner& runner,
                            std::function<bool(const std::string&)> screenshot, std::ostream& messages,
                            std::ostream* reports)
@@ -86,7 +99,9 @@ ScriptRunner::ScriptRunner(Engine& engine, HeadlessRunner& runner,
       reports_(reports ? *reports : messages) {}
 
 bool ScriptRunner::run(const std::string& text) {
-  std::istringstream in(text);
+  // Some editors start a UTF-8 file with a byte-order mark; it is no part of the first step.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream in(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
   std::string line;
   int number = 0;
   bool anyStep = false;
@@ -109,17 +124,21 @@ bool ScriptRunner::fail(const std::string& reason) {
   return false;
 }
 
-bool ScriptRunner::pressObject(Object* object, const std::string& what) {
-  if (!object || !live(*object)) return fail(what + " is not on screen");
+std::string ScriptRunner::whyNotPressable(const Object* object) const {
+  if (!object || !live(*object)) return "is not on screen";
   const EventSystem& events = engine_.events;
-  if (!events.wouldPress(engine_.world, *object)) {
-    const Button* b = object->get<Button>();
-    const InputField* f = object->get<InputField>();
-    if ((!b || !b->interactable) && (!f || !f->interactable)) return fail(what + " cannot be pressed now");
-    if (!onScreen(*object)) return fail(what + " is off screen");
-    const Object* top = events.hitTest(engine_.world, EventSystem::screenCentre(*object));
-    return fail(what + " cannot be pressed: it is covered" + (top ? " by " + quoted(top->name()) : ""));
-  }
+  if (events.wouldPress(engine_.world, *object)) return "";
+  const Button* b = object->get<Button>();
+  const InputField* f = object->get<InputField>();
+  if ((!b || !b->interactable) && (!f || !f->interactable)) return "cannot be pressed now";
+  if (!onScreen(*object)) return "is off screen";
+  const Object* top = events.hitTest(engine_.world, EventSystem::screenCentre(*object));
+  return "cannot be pressed: it is covered" + (top ? " by " + quoted(top->name()) : "");
+}
+
+bool ScriptRunner::pressObject(Object* object, const std::string& what) {
+  if (const std::string why = whyNotPressable(object); !why.empty()) return fail(what + " " + why);
+  const EventSystem& events = engine_.events;
   // Down in one frame and up in the next, as a finger would. The screen may change under the
   // finger meanwhile (a panel that a first step raises), so the press counts only if it lands.
   const Ref<Object> target = object->ref();
@@ -148,16 +167,19 @@ void ScriptRunner::printTexts() {
 void ScriptRunner::printHandlers() {
   for (const auto& o : engine_.world.objects()) {
     const Button* b = o->get<Button>();
-    if (!b || !live(*o) || !engine_.events.wouldPress(engine_.world, *o)) continue;
+    if (!b || !whyNotPressable(o.get()).empty()) continue;
     const std::string comment = "  # " + o->name() + labelOf(*o) + "\n";
     bool listed = false;
     for (const auto& spec : b->bindings) {
-      // Another button bound alike comes first for `click`; this one is reached by its name.
+      // Another button bound alike comes first for `click`.
       if (buttonBoundTo(engine_.world, spec.name, spec.argument) != o.get()) continue;
       reports_ << "click " << handlerText(spec.name, spec.argument) << comment;
       listed = true;
     }
-    if (!listed) reports_ << "press " << o->name() << comment;
+    // Else `press` reaches it by its name, when a step can spell that and it names this button.
+    const std::string& name = o->name();
+    const bool spelt = !name.empty() && name.find_first_of(" \t\r#") == std::string::npos;
+    if (!listed && spelt && engine_.world.find(name) == o.get()) reports_ << "press " << name << comment;
   }
   reports_.flush();
 }

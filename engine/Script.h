@@ -10,18 +10,30 @@
 //   texts                 print every text on the screen: its object's path and what it says
 //   handlers              print a step for every button that can be pressed now
 //   quit
-// "#" starts a comment. Every step must act: a press that does not reach its button (hidden,
-// covered, not pressable, or covered while it was held), a back key that no screen listens to,
-// or a step with a word missing or left over stops the script with a message naming its line.
+// "#" starts a comment; a byte-order mark at the start of the file is passed over. Every step must act: a
+// press that does not reach its button (hidden, covered, not pressable, or covered while it was held), a back
+// key that no screen listens to, or a step with a word missing or left over stops the script with a message
+// naming its line.
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/Headless.h"
 
 namespace engine {
+
+/// The most a script may hold: 16 MiB, far more than any run of steps needs.
+inline constexpr std::size_t kLargestScript = std::size_t{16} << 20;
+/// Why a script larger than that is refused.
+inline constexpr const char* kScriptTooLarge = "the script holds more than 16 MiB";
+
+/// The whole of a script from `in`; none when it is larger than kLargestScript, of which no more
+/// than that and one byte is read (so an endless stream such as /dev/zero is refused too).
+[[nodiscard]] std::optional<std::string> readScriptText(std::istream& in);
 
 class ScriptRunner {
  public:
@@ -41,6 +53,9 @@ class ScriptRunner {
 
  private:
   bool fail(const std::string& reason);
+  /// Why a press on the object would not reach it now ("is off screen"), or "" when it would:
+  /// the one test behind `click`, `press` and what `handlers` lists.
+  [[nodiscard]] std::string whyNotPressable(const Object* object) const;
   bool pressObject(Object* object, const std::string& what);
   void printTexts();
   void printHandlers();

@@ -147,6 +147,7 @@ void SimulationController::requireObjects() {
       {&bsScalable, "bsScalable"},
       {&countingScalable, "countingScalable"},
       {&resultsScalable, "resultsScalable"},
+      {&BestChartLine, "BestChartLine"},
   };
   for (const auto& [field, name] : objects) *field = require(name);
   const std::pair<Ref<engine::InputField>*, const char*> inputs[] = {
@@ -185,11 +186,13 @@ void SimulationController::requireObjects() {
   for (const auto& name : namesIn(sceneSettings_, "scaleGuideTexts"))
     scaleGuideTexts.push_back(require(name));
   if (guideList.empty()) engine::reportMissing("SimulationController's guideList: the guide has no pages");
+  findPageButtons();
 }
 
 void SimulationController::buildChartCells() {
   const Ref<engine::Object> cell = engine::requireTemplate("ChartCellTemplate");
-  const Ref<engine::Object> caption = engine::requireTemplate("ChartCaptionTemplate");
+  const Ref<engine::Object> column = engine::requireTemplate("ChartCaptionTemplate");
+  const Ref<engine::Object> row = engine::requireTemplate("ChartRowCaptionTemplate");
   const std::pair<std::vector<Ref<Button>>*, std::pair<const char*, ChartKind>> grids[] = {
       {&hardButtons, {"HardChartGrid", ChartKind::Hard}},
       {&softButtons, {"SoftChartGrid", ChartKind::Soft}},
@@ -197,8 +200,8 @@ void SimulationController::buildChartCells() {
   };
   for (const auto& [buttons, grid] : grids) {
     const Ref<engine::Object> holder = engine::require(grid.first);
-    if (!holder || !cell || !caption) continue;
-    *buttons = ::buildChartCells(*holder, grid.second, *cell, *caption);
+    if (!holder || !cell || !column || !row) continue;
+    *buttons = ::buildChartCells(*holder, grid.second, {*cell, *column, *row});
   }
 }
 
@@ -335,6 +338,8 @@ void SimulationController::openTab(int tab) {
   if (tab < 0 || tab >= static_cast<int>(buttons.size())) return;
   buttonSwitch(*buttons[static_cast<std::size_t>(tab)], true);
   (*pages[static_cast<std::size_t>(tab)])->setActive(true);
+  // The rules and decks it depends on are set on the other tabs.
+  showBestChartLine();
 }
 
 // The option handlers: each plays "switch", restyles its buttons and writes one setting.

@@ -38,6 +38,8 @@ class SimulationController : public engine::Component, public GuidePaging {
   Ref<engine::InputField> ShoesToRunInput, DecksToUseInput, DeckPenetrationInput, BettingUnitInput,
       MinBetInput;
   Ref<engine::Text> deckPenetrationText;
+  /// On the chart tab: says that a run will play the best chart, not the one shown.
+  Ref<engine::Object> BestChartLine;
 
   // The option buttons, two or three per option.
   Ref<Button> H17YesButton, H17NoButton;
@@ -131,6 +133,9 @@ class SimulationController : public engine::Component, public GuidePaging {
   void setBSButtons();
   /// Writes the ramp's nine steps onto their buttons.
   void setBetRampButtons();
+  /// Shows the Best line exactly while Best is chosen and the chart shown is not the best chart
+  /// of the rules and decks as they stand (what a run would play in its place).
+  void showBestChartLine();
 
   /// Shows the settings area at its place, or parks it off screen.
   void showBasicSettings(bool show);

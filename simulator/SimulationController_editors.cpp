@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "simulator/SimChartCells.h"
 #include "simulator/SimulationController.h"
+#include "simulator/engine/SimulationRequest.h"
 
 namespace {
 void playSwitch() { SoundController::soundController->PlayClip("switch"); }
@@ -38,6 +39,7 @@ void SimulationController::BSButtonPress(const std::string& type) {
     if (b && b->object().name() == type) cell = b.get();
   if (!cell) return;
   if (const auto label = strategyChart.BSButtonPress(type, cellLabel(*cell))) showCellLabel(*cell, *label);
+  showBestChartLine();
 }
 
 void SimulationController::BSPresetPress(int num) {
@@ -45,6 +47,7 @@ void SimulationController::BSPresetPress(int num) {
   if (auto chart = SimStrategyChart::preset(num)) {
     strategyChart = *chart;
     setBSButtons();
+    showBestChartLine();
   }
 }
 
@@ -53,6 +56,14 @@ void SimulationController::BSTypePress(int num) {
   buttonSwitch(UseBestStrategyButton, num == 0);
   buttonSwitch(CustomStrategyButton, num != 0);
   settings.BasicStrategyType = num == 0;
+  showBestChartLine();
+}
+
+void SimulationController::showBestChartLine() {
+  // Decks that are no number start no run, so nothing would be replaced.
+  const auto decks = parseTypedInt(DecksToUseInput->text());
+  BestChartLine->setActive(settings.BasicStrategyType && decks &&
+                           strategyChart != bestChart(settings, *decks));
 }
 
 void SimulationController::setBetRampButtons() {

@@ -14,6 +14,7 @@ void SimulationController::GuideButtonPress() {
   for (const auto& page : guideList) page->localPosition = {1100, 0, 0};
   if (!guideList.empty()) guideList.front()->localPosition = {0, 0, 0};
   currPage = 0;
+  showPageButtons();
   showGuidePageCount();
   showingGuide = true;
 }

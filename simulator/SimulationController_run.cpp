@@ -2,6 +2,7 @@
 
 #include "core/AppController.h"
 #include "core/ButtonSwitch.h"
+#include "core/SavedCounts.h"
 #include "core/SoundController.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -16,7 +17,8 @@ void SimulationController::runSimButtonPress() {
                              MinBetInput->text(), DeckPenetrationInput->text()};
   const RunHooks hooks{[] {
                          AppController& app = *AppController::app;
-                         ++app.totalSimulations;
+                         // The counter stops at the largest int rather than wrap.
+                         countUp(app.totalSimulations);
                          app.saveStats();
                        },
                        [](const std::string& line) { engine::log::error(line); }};
@@ -27,7 +29,10 @@ void SimulationController::runSimButtonPress() {
     return;
   }
   // With the best chart chosen the request built the chart of the run's rules: show it.
-  if (settings.BasicStrategyType) setBSButtons();
+  if (settings.BasicStrategyType) {
+    setBSButtons();
+    showBestChartLine();
+  }
   setPressable(backButton, false);
   showBasicSettings(false);
   LoadingSimDisplay->localPosition = {0, 0, 0};

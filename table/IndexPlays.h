@@ -30,6 +30,11 @@ inline constexpr int IndexSetFullS17NoDAS = 6;
 inline constexpr std::array<const char*, 7> kIndexSetLabels{
     "Disable", "Top 22", "Top 22 (S17)", "Full", "Full (S17)", "Full (No DAS)", "Full (S17/No DAS)"};
 
+/// Insurance, the index play that belongs to no hand: against the dealer's ace, take it at this
+/// true count or higher. The table advises the player by it and the counting bots play it, in
+/// every set, and the Top 22 charts show it.
+inline constexpr int kInsuranceTrueCount = 3;
+
 /// The tables of a set, in the order a hand is looked up in them. Surrenders are read only while
 /// surrender is possible, splits only for a pair that can split, doubles only while doubling is
 /// possible; stands always.

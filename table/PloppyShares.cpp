@@ -43,8 +43,8 @@ constexpr Row kSoft17 = {H(35) + S(15) + D(50),
                          H(100)};
 constexpr Row kSoft18 = {S(50) + D(50), S(50) + D(50), S(50) + D(50), S(50) + D(50), S(50) + D(50),
                          S(100),        S(100),        H(50) + S(50), H(50) + S(50), H(50) + S(50)};
-constexpr Row kSoft19 = {S(100),        S(100), S(100), S(100), S(50) + D(50),
-                         S(50) + D(50), S(100), S(100), S(100), S(100)};
+constexpr Row kSoft19 = {S(100), S(100), S(100), S(50) + D(50), S(50) + D(50),
+                         S(100), S(100), S(100), S(100),        S(100)};
 
 // Hard totals 4 to 21, with doubling possible.
 constexpr Row kHard7 = {H(100), H(100), H(90) + D(10), H(90) + D(10), H(90) + D(10),

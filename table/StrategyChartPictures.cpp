@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "table/ChartActionStyle.h"
+#include "core/ChartActionStyle.h"
 
 namespace {
 using engine::Color;
@@ -160,7 +160,7 @@ void drawKey(PictureSpec& p, float left, float top, float width, bool surrender,
 // ---- Index charts ----
 
 constexpr float kIndexWidth = 2100, kLine = 52, kIndexTextSize = 36;
-constexpr Grid kIndexGrid{40, 220, 182, 100};
+constexpr Grid kIndexGrid{30, 220, 182, 100};  // centred: 30 + 220 + 10 x 182 + 30
 
 struct IndexPictureInfo {
   const char* name;
@@ -200,11 +200,19 @@ std::string countText(int count) {
 }
 
 // "S \u2265 3", "H \u2264 \u22121", "R 4..14".
+std::string rangeText(const std::string& letter, int low, int high) {
+  if (low == -kAnyCount) return letter + " \u2264 " + countText(high);
+  if (high == kAnyCount) return letter + " \u2265 " + countText(low);
+  return letter + " " + countText(low) + ".." + countText(high);
+}
 std::string rangeText(const IndexRange& range) {
-  const std::string letter = indexActionStyle(range.action).letter;
-  if (range.low == -kAnyCount) return letter + " \u2264 " + countText(range.high);
-  if (range.high == kAnyCount) return letter + " \u2265 " + countText(range.low);
-  return letter + " " + countText(range.low) + ".." + countText(range.high);
+  return rangeText(indexActionStyle(range.action).letter, range.low, range.high);
+}
+
+// One count range of a cell: its action's colour with its text.
+void drawPart(PictureSpec& p, float x, float y, float w, float h, Color colour, const std::string& text) {
+  p.rect(x, y, w, h, colour);
+  p.text(text, x + w / 2, y + h / 2, kIndexTextSize, kChartActionInk, Font::SansBold);
 }
 
 std::string indexRowLabel(int set, IndexTable table, IndexHand hand) {
@@ -247,16 +255,36 @@ float drawIndexSection(ChartPicture& out, int set, IndexTable table, float top) 
       const float part = h / static_cast<float>(c->count);
       for (int i = 0; i < c->count; ++i) {
         const IndexRange& range = c->parts[static_cast<std::size_t>(i)];
-        const float py = y + 2 + part * static_cast<float>(i);
-        p.rect(x, py, w, part, indexActionStyle(range.action).colour);
-        const std::string text = rangeText(range) + (c->onlyWithoutSurrender ? "*" : "");
-        p.text(text, x + w / 2, py + part / 2, kIndexTextSize, kChartActionInk, Font::SansBold);
+        drawPart(p, x, y + 2 + part * static_cast<float>(i), w, part, indexActionStyle(range.action).colour,
+                 rangeText(range) + (c->onlyWithoutSurrender ? "*" : ""));
       }
     }
     y += height;
   }
   out.sections.push_back({top, y});
   return y;
+}
+
+// The insurance play, which is offered with any hand but only against the dealer's ace.
+float drawInsuranceSection(ChartPicture& out, float top) {
+  PictureSpec& p = out.spec;
+  const Grid& g = kIndexGrid;
+  const int section = static_cast<int>(out.sections.size());
+  g.band(p, top, "Insurance", 42);
+  const float y = top + g.bandHeight, height = kLine + 14;
+  g.rowLabel(p, y, height, "Any hand", kIndexTextSize);
+  for (int column = 0; column < 10; ++column) {
+    const float x = g.cellX(column) + 2, w = g.cellWidth - 4, h = height - 4;
+    if (kUpCards[column] != 11) {
+      p.rect(x, y + 2, w, h, kNoPlay);
+      continue;
+    }
+    drawPart(p, x, y + 2, w, h, kInsuranceStyle.colour,
+             rangeText(kInsuranceStyle.letter, kInsuranceTrueCount, kAnyCount));
+    out.insurance = ChartCellPlace{section, {}, 11, x, y + 2, w, h};
+  }
+  out.sections.push_back({top, y + height});
+  return y + height;
 }
 
 // The rules a picture's plays are for; the top-22 sets name no split rule.
@@ -268,15 +296,21 @@ std::string indexRules(const IndexPictureInfo& info) {
   return rules;
 }
 
-void indexKey(PictureSpec& p, float top) {
+// The key under the tables; with the insurance play it also says what "I" means.
+float indexKey(PictureSpec& p, float top, bool insurance) {
   const float size = 30, x = kIndexGrid.left;
-  const std::string lines[] = {
+  std::vector<std::string> lines = {
       "True counts: S \u2265 3 stand at +3 or more, H \u2264 \u22121 hit at \u22121 or less, "
       "R 4..14 surrender from +4 to +14.",
       "* only where surrender is not offered. A blank cell, or a count outside the ranges: play the "
       "basic-strategy chart."};
-  for (std::size_t i = 0; i < std::size(lines); ++i)
+  if (insurance)
+    lines.push_back(rangeText(kInsuranceStyle.letter, kInsuranceTrueCount, kAnyCount) +
+                    " take insurance at +" + std::to_string(kInsuranceTrueCount) +
+                    " or more: it is offered when the dealer shows an ace.");
+  for (std::size_t i = 0; i < lines.size(); ++i)
     p.text(lines[i], x, top + size * 0.8f + static_cast<float>(i) * size * 1.5f, size, kInk, Font::Sans, -1);
+  return top + static_cast<float>(lines.size()) * size * 1.5f;
 }
 }  // namespace
 
@@ -337,11 +371,11 @@ ChartPicture indexChartPicture(const std::string& name) {
     for (IndexTable table :
          {IndexTable::Surrenders, IndexTable::Splits, IndexTable::Doubles, IndexTable::Stands})
       y = drawIndexSection(out, info->set, table, y) + 24;
+    y = drawInsuranceSection(out, y) + 24;
   } else {
     y = drawIndexSection(out, info->set, info->table, y) + 24;
   }
-  indexKey(p, y);
-  p.height = static_cast<int>(y + 110);
+  p.height = static_cast<int>(indexKey(p, y, info->allTables) + 20);
   p.shapes.front().h = static_cast<float>(p.height);
   return out;
 }

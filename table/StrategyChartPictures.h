@@ -4,6 +4,7 @@
 // index set and tab. They are drawn from the same tables the table advises by, so a chart and the
 // advice never disagree; each action's letter and colour come from ChartActionStyle.h.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,8 @@ inline constexpr const char* kChartLegendPicture = "Chart_Legend";
 
 /// Where a chart picture shows one hand against one dealer up-card, in picture pixels (origin
 /// top-left). A basic-strategy chart's sections are hard totals, soft totals and pairs; an index
-/// chart's are its tables in the order surrenders, splits, doubles, stands.
+/// chart's are its tables in the order surrenders, splits, doubles, stands (and, on the top-22
+/// charts, insurance).
 struct ChartCellPlace {
   int section = 0;
   IndexHand hand;
@@ -41,6 +43,8 @@ struct ChartPicture {
   engine::PictureSpec spec;
   std::vector<Section> sections;
   std::vector<ChartCellPlace> cells;
+  /// The top-22 charts' insurance play, against the ace, in a section after the four tables.
+  std::optional<ChartCellPlace> insurance;
   /// The cell of a hand against an up-card (in `section`, or the first one showing it).
   [[nodiscard]] const ChartCellPlace* cell(IndexHand hand, int up, int section = -1) const;
 };

@@ -31,10 +31,10 @@ std::vector<Vec2> arcBand(float cx, float cy, float r, float thickness, float x0
   return band;
 }
 
-// The printed felt and the padded rail along the players' side, for the 2560 x 1440 layout
-// (picture y runs down: a scene height h is picture row 720 - h). The rail lies low and nearly
-// flat under the seats, so split hands and bets keep the felt; the print under the dealer's cards
-// fits inside the notices that cover it.
+// The padded rail along the players' side, the dealer's edge and the printed arc under the
+// dealer's cards, for the 2560 x 1440 layout and stretched across a wider screen (picture y runs
+// down: a scene height h is picture row 720 - h). The rail lies low and nearly flat under the
+// seats, so split hands and bets keep the felt.
 PictureSpec tableLayout() {
   PictureSpec p{2560, 1440, {}};
   // The rail: its top edge sags from row 1303 at the sides to 1318 in the middle.
@@ -65,8 +65,14 @@ PictureSpec tableLayout() {
   p.rect(0, 34, 2560, 5, {0.55f, 0.33f, 0.16f, 1});
   // The printed arc just under the dealer's cards, and its lines.
   p.polygon(arcBand(1280, 458 - 10009, 10009, 5, 680, 1880), kGold);
-  p.text("BLACKJACK PAYS 3 TO 2", 1280, 508, 46, kGold, Font::SerifBold);
-  p.text("INSURANCE PAYS 2 TO 1", 1280, 560, 32, kGoldFaint, Font::Serif);
+  return p;
+}
+
+// A line printed on the felt, in a box that just holds it, so that what lies over it can be told
+// (a notice covers it whole; nothing may cut it).
+PictureSpec feltPrint(const std::string& line, int width, int height, float size, Color colour, Font font) {
+  PictureSpec p{width, height, {}};
+  p.text(line, static_cast<float>(width) / 2, static_cast<float>(height) / 2, size, colour, font);
   return p;
 }
 
@@ -121,20 +127,21 @@ PictureSpec trayCard() {
   return p;
 }
 
+// The dealer's chip rack, long and low along the dealer's edge: eight tubes of chips seen from above.
 PictureSpec chipTray() {
-  PictureSpec p{760, 120, {}};
-  p.roundedRect(0, 0, 760, 120, 18, {0.18f, 0.1f, 0.05f, 1});
-  p.roundedRect(12, 10, 736, 100, 12, {0.08f, 0.05f, 0.03f, 1});
+  PictureSpec p{700, 64, {}};
+  p.roundedRect(0, 0, 700, 64, 14, {0.18f, 0.1f, 0.05f, 1});
+  p.roundedRect(8, 6, 684, 52, 10, {0.08f, 0.05f, 0.03f, 1});
   const Color colours[] = {{0.5f, 0.2f, 0.65f, 1},   {0.12f, 0.12f, 0.12f, 1}, {0.1f, 0.55f, 0.25f, 1},
                            {0.8f, 0.1f, 0.12f, 1},   {0.8f, 0.1f, 0.12f, 1},   {0.1f, 0.55f, 0.25f, 1},
                            {0.12f, 0.12f, 0.12f, 1}, {0.5f, 0.2f, 0.65f, 1}};
   for (int tube = 0; tube < 8; ++tube) {
-    const float x = 24 + static_cast<float>(tube) * 90;
-    for (int chip = 0; chip < 9; ++chip) {
-      const float y = 16 + static_cast<float>(chip) * 10;
-      p.roundedRect(x, y, 80, 9, 4, colours[tube]);
-      p.rect(x + 14, y + 2, 10, 5, {1, 1, 1, 0.6f});
-      p.rect(x + 56, y + 2, 10, 5, {1, 1, 1, 0.6f});
+    const float x = 14 + static_cast<float>(tube) * 85;
+    for (int chip = 0; chip < 6; ++chip) {
+      const float y = 9 + static_cast<float>(chip) * 8;
+      p.roundedRect(x, y, 78, 7, 3, colours[tube]);
+      p.rect(x + 13, y + 2, 10, 3, {1, 1, 1, 0.6f});
+      p.rect(x + 55, y + 2, 10, 3, {1, 1, 1, 0.6f});
     }
   }
   return p;
@@ -252,6 +259,10 @@ PictureSpec totalBox() {
 
 void registerTablePictures(engine::PictureLibrary& library) {
   library.add("table_layout", tableLayout());
+  library.add("felt_print_blackjack",
+              feltPrint("BLACKJACK PAYS 3 TO 2", 660, 58, 46, kGold, Font::SerifBold));
+  library.add("felt_print_insurance",
+              feltPrint("INSURANCE PAYS 2 TO 1", 440, 42, 32, kGoldFaint, Font::Serif));
   library.add("table_default",
               felt({0.004f, 0.155f, 0.042f, 1}, {0.001f, 0.072f, 0.019f, 1}, FeltPattern::Plain));
   library.add("table_black",
@@ -281,7 +292,8 @@ void registerTablePictures(engine::PictureLibrary& library) {
                  {"stand", "STAND", {0.75f, 0.14f, 0.14f, 1}},
                  {"double", "DOUBLE", {0.85f, 0.5f, 0.1f, 1}},
                  {"split", "SPLIT", {0.16f, 0.36f, 0.75f, 1}},
-                 {"surrender", "SURRENDER", {0.45f, 0.45f, 0.5f, 1}}};
+                 // A colour of its own, as the chart's surrender purple: a grey face reads as dimmed.
+                 {"surrender", "SURRENDER", {0.5f, 0.24f, 0.7f, 1}}};
   for (const auto& a : actions) {
     library.add(std::string(a.name) + "_on", labelButton(a.label, a.face, true));
     library.add(std::string(a.name) + "_off", labelButton(a.label, a.face, false));

@@ -1,5 +1,6 @@
 // The chip controller's statistics writers: money won and lost, stakes added, insurance won.
 #include "core/AppController.h"
+#include "core/SavedCounts.h"
 #include "table/PlayStatistics.h"
 #include "table/ZT_ChipController.h"
 
@@ -28,6 +29,6 @@ void ZT_ChipController::updateWageredStats(int pos, int /*hand*/, float total) {
 void ZT_ChipController::updateInsuranceWin(int pos) {
   PlayModeStats* stats = normalPlayStats();
   if (!stats) return;
-  if (!botFiguresAt(*stats, pos)) stats->totalInsuranceWon += 1;
+  if (!botFiguresAt(*stats, pos)) countUp(stats->totalInsuranceWon);
   AppController::app->saveStats();
 }

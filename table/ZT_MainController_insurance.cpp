@@ -154,14 +154,17 @@ void ZT_MainController::peekWhenInsuranceSettled() {
 
 void ZT_MainController::finishedInsuranceDecisions() {
   if (PlayMode != PlayModeCCTraining) return;
-  int answered = 0, took = 0;
+  int answered = 0, took = 0, first = 0;
   for (int pos = 1; pos <= 3; ++pos) {
     const int flag = insuranceFlag(pos);
     if (flag != InsuranceTaken && flag != InsuranceDeclined) continue;
     ++answered;
     if (flag == InsuranceTaken) ++took;
+    if (first == 0) first = pos;
   }
   if (answered == 0) return;
+  // A mistake's alert shows beside the first seat that answered.
+  ZT_MenuController::menu->placeErrorAlert(first, 0, false);
   hands().PlayerActedOnInsurance(took == answered ? 1 : took == 0 ? 0 : 2);
 }
 

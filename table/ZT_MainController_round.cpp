@@ -96,9 +96,12 @@ void ZT_MainController::moveArrow(int pos, bool bet, int hand) {
   if (pos < 1 || pos > 3) return;
   const std::string seat = "Pos" + std::to_string(pos);
   if (bet) {
+    // The spot's place in the table's plane (where its anchor puts it) plus the offset.
     const engine::Ref<engine::Object> spot = engine::find(seat + "BetCircle");
-    const engine::Vec3 p = spot ? spot->localPosition : engine::Vec3{};
-    arrow->localPosition = {p.x + 7, p.y + 90, 0};
+    const engine::Object* table = arrow->parent();
+    if (!table) return;
+    const engine::Vec3 p = spot ? table->worldToLocal(spot->position()) : engine::Vec3{};
+    arrow->setPosition(table->localToWorld({p.x + 7, p.y + 90, 0}));
     return;
   }
   const engine::Vec3 p = placeOf(handPlaceName(pos, hand));

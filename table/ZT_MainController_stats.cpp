@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/AppController.h"
+#include "core/SavedCounts.h"
 #include "table/PlayStatistics.h"
 #include "table/ZT_ChipController.h"
 #include "table/ZT_MainController.h"
@@ -27,21 +28,21 @@ auto* doubleFlag(Main& m, int pos, int hand) {
 void ZT_MainController::updateShoeTracker(bool started) {
   PlayModeStats* stats = normalPlayStats();
   if (!stats) return;
-  (started ? stats->totalShoesStarted : stats->totalShoesFinished) += 1;
+  countUp(started ? stats->totalShoesStarted : stats->totalShoesFinished);
   save();
 }
 
 void ZT_MainController::updateSessionStats(bool start) {
   PlayModeStats* stats = normalPlayStats();
   if (!stats) return;
-  if (start) stats->totalNumSessions += 1;
+  if (start) countUp(stats->totalNumSessions);
   save();
 }
 
 void ZT_MainController::updateNewBetPlacedStats() {
   PlayModeStats* stats = normalPlayStats();
   if (!stats) return;
-  stats->totalRoundsPlayed += 1;
+  countUp(stats->totalRoundsPlayed);
   const ZT_ChipController& chips = *ZT_ChipController::chips;
   const float stakes[3] = {chips.Pos1ChipTotal, chips.Pos2ChipTotal, chips.Pos3ChipTotal};
   for (int pos = 1; pos <= 3; ++pos) {
@@ -62,7 +63,7 @@ void ZT_MainController::updateDoublesStats(int pos, int hand) {
   if (!stats) return;
   if (!botFiguresAt(*stats, pos)) {
     *doubleFlag(*this, pos, hand >= 0 && hand <= 3 ? hand : 4) = true;
-    stats->totalDouble += 1;
+    countUp(stats->totalDouble);
   }
   save();
 }
@@ -76,22 +77,20 @@ void ZT_MainController::updateHandsPlayed(int pos) {
   PlayModeStats* stats = normalPlayStats();
   if (!stats) return;
   if (const auto bot = botFiguresAt(*stats, pos)) {
-    bot->handsPlayed += 1;
+    countUp(bot->handsPlayed);
   } else {
     // Each seat-round that split stands in exactly one depth, its final one.
     const ZT_PlayerController& p = *ZT_PlayerController::player;
     const int before = pos == 1 ? p.Pos1NumSplits : pos == 2 ? p.Pos2NumSplits : p.Pos3NumSplits;
     if (before == 0) {
-      stats->totalSplitsOnce += 1;
+      countUp(stats->totalSplitsOnce);
     } else if (before == 1) {
-      stats->totalSplitsOnce -= 1;
-      stats->totalSplitsTwice += 1;
+      moveCount(stats->totalSplitsOnce, stats->totalSplitsTwice);
     } else {
-      stats->totalSplitsTwice -= 1;
-      stats->totalSplitsThree += 1;
+      moveCount(stats->totalSplitsTwice, stats->totalSplitsThree);
     }
-    stats->totalSplits += 1;
-    stats->totalHandsPlayed += 1;
+    countUp(stats->totalSplits);
+    countUp(stats->totalHandsPlayed);
   }
   save();
 }
@@ -103,24 +102,24 @@ void ZT_MainController::updateHandResultStats(int pos, int hand, int result) {
     const bool doubled = hasDoubled(pos, hand);
     switch (result) {
       case ResultWin:
-        stats->totalHandsWon += 1;
-        if (doubled) stats->totalDoubleWon += 1;
+        countUp(stats->totalHandsWon);
+        if (doubled) countUp(stats->totalDoubleWon);
         break;
       case ResultLose:
-        stats->totalHandsLost += 1;
-        if (doubled) stats->totalDoubleLost += 1;
+        countUp(stats->totalHandsLost);
+        if (doubled) countUp(stats->totalDoubleLost);
         break;
       case ResultPush:
-        stats->totalHandsPush += 1;
-        if (doubled) stats->totalDoublePush += 1;
+        countUp(stats->totalHandsPush);
+        if (doubled) countUp(stats->totalDoublePush);
         break;
       case ResultBust:
-        stats->totalHandsLost += 1;
-        stats->totalBust += 1;
-        if (doubled) stats->totalDoubleLost += 1;
+        countUp(stats->totalHandsLost);
+        countUp(stats->totalBust);
+        if (doubled) countUp(stats->totalDoubleLost);
         break;
       default:
-        stats->totalHandsSurrender += 1;
+        countUp(stats->totalHandsSurrender);
         break;
     }
   }
@@ -130,14 +129,14 @@ void ZT_MainController::updateHandResultStats(int pos, int hand, int result) {
 void ZT_MainController::updateDealerBustAndBlackjacks(bool blackjack) {
   PlayModeStats* stats = normalPlayStats();
   if (!stats) return;
-  (blackjack ? stats->totalDealerBlackjack : stats->totalDealerBust) += 1;
+  countUp(blackjack ? stats->totalDealerBlackjack : stats->totalDealerBust);
   save();
 }
 
 void ZT_MainController::updateInsuranceStats(int pos) {
   PlayModeStats* stats = normalPlayStats();
   if (!stats) return;
-  if (!botFiguresAt(*stats, pos)) stats->totalInsuranceTaken += 1;
+  if (!botFiguresAt(*stats, pos)) countUp(stats->totalInsuranceTaken);
   save();
 }
 
@@ -146,11 +145,11 @@ void ZT_MainController::updateStatsBlackjack(int pos, bool win) {
   if (!stats) return;
   if (!botFiguresAt(*stats, pos)) {
     if (win) {
-      stats->totalHandsWon += 1;
-      stats->totalBlackjacks += 1;
+      countUp(stats->totalHandsWon);
+      countUp(stats->totalBlackjacks);
     } else {
       // The push itself is counted by the result shown after it.
-      stats->totalBlackjackPush += 1;
+      countUp(stats->totalBlackjackPush);
     }
   }
   save();

@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "table/TablePlaces.h"
@@ -380,7 +381,10 @@ void ZT_MainController::gestureStep() {
   touchControlBoxes->setActive(live);
   if (!live) return;
   const engine::Input& in = engine::input();
-  if (in.pointerPressed() && !gestureBeingUsed) {
+  // A press on a control is the control's: on a smaller screen the action buttons lie within a
+  // touch box's reach, and a press whose button ends the decision would hold its gesture open.
+  if (in.pointerPressed() && !gestureBeingUsed &&
+      !engine::eventSystem().hitTest(engine::world(), in.pointerPosition())) {
     const engine::Vec2 p = in.pointerPosition();
     touchPosition = {p.x, p.y, 0};
     const engine::Ref<engine::Object>& box = PosActing == 1   ? Pos1TouchBox

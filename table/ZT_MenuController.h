@@ -322,6 +322,11 @@ class ZT_MenuController : public engine::Component {
                             bool noBetsPlaced);
   void hideBetRampAlert();
   void hideBestActionAlert();
+  /// Moves the mistake's alert beside seat `pos`'s hand `hand` (0 the main hand), where the felt
+  /// stays clear while play goes on; `splitting` when the mistake splits that hand.
+  void placeErrorAlert(int pos, int hand, bool splitting);
+  /// The scene place of that alert (an empty object whose rectangle the alert takes).
+  [[nodiscard]] static std::string errorAlertPlace(int pos, int hand, bool splitRowFree);
   /// Shows a mistake's alert for 3 s.
   void showErrorAlert(const std::string& alert, bool index);
   engine::Routine errorAlertRoutine(std::string alert, bool index);

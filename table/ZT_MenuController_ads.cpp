@@ -2,6 +2,7 @@
 // advertising service's answers, the $40 credit and the chips-added notice that lets a table
 // halted for lack of chips play on.
 #include "core/AppController.h"
+#include "core/SavedCounts.h"
 #include "core/SoundController.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -106,8 +107,8 @@ void ZT_MenuController::onAdShowComplete(const std::string& adUnitId,
   isAdReady = false;
   engine::log::info("Rewarded video completed: $" + std::to_string(kChipsPerVideo) + " in chips");
   AppController& app = *AppController::app;
-  app.adsForChips += 1;
-  if (app.playModeStats) app.playModeStats->totalChipsFromAds += kChipsPerVideo;
+  countUp(app.adsForChips);
+  if (app.playModeStats) countUp(app.playModeStats->totalChipsFromAds, kChipsPerVideo);
   ZT_MainController& main = *ZT_MainController::main;
   const bool normalPlay = main.PlayMode == PlayModeNormal;
   // A practice table plays with its own bankroll, which must never reach the file: the chips go

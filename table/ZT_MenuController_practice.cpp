@@ -369,6 +369,27 @@ void ZT_MenuController::hideBetRampAlert() { betRampAlertDisplay->setActive(fals
 
 void ZT_MenuController::hideBestActionAlert() { bestActionAlertDisplay->setActive(false); }
 
+std::string ZT_MenuController::errorAlertPlace(int pos, int hand, bool splitRowFree) {
+  const std::string seat = "Pos" + std::to_string(pos < 1 || pos > 3 ? 2 : pos) + "MistakeAlert";
+  if (hand == 0) return seat + "Main";
+  // Two split hands leave the row above them free; with more, each column has a side of its own.
+  if (splitRowFree && hand <= 2) return seat + "SplitRow";
+  return seat + (hand % 2 == 1 ? "Left" : "Right");
+}
+
+void ZT_MenuController::placeErrorAlert(int pos, int hand, bool splitting) {
+  // A main hand that splits moves to the split row; a split hand that splits fills the row above,
+  // which is free while neither of its hands holds cards.
+  ZT_PlayerController& hands = *ZT_PlayerController::player;
+  const bool splitRowFree =
+      hands.getSize(pos, 3) == 0 && hands.getSize(pos, 4) == 0 && !(splitting && hand != 0);
+  const engine::Ref<engine::Object> place =
+      engine::find(errorAlertPlace(pos, splitting && hand == 0 ? 1 : hand, splitRowFree));
+  if (!place) return;
+  errorAlertDisplay->setPosition(place->position());
+  errorAlertDisplay->size = place->size;
+}
+
 void ZT_MenuController::showErrorAlert(const std::string& alert, bool index) {
   (void)errorAlertRoutine(alert, index);
 }
@@ -376,6 +397,13 @@ void ZT_MenuController::showErrorAlert(const std::string& alert, bool index) {
 engine::Routine ZT_MenuController::errorAlertRoutine(std::string alert, bool index) {
   errorAlertDisplay->setActive(true);
   errorIndexPlayAlertBox->setActive(index);
+  // The words take the whole plate, or what the INDEX tab at its left end leaves.
+  const engine::Vec2 plate = errorAlertDisplay->size;
+  const float tab = index ? errorIndexPlayAlertBox->size.x + 20 : 0;
+  errorIndexPlayAlertBox->localPosition = {-plate.x / 2 + 10 + errorIndexPlayAlertBox->size.x / 2, 0, 0};
+  engine::Object& words = errorAlertTxt->object();
+  words.localPosition = {tab / 2, 0, 0};
+  words.size = {plate.x - 24 - tab, plate.y - 12};
   errorAlertTxt->text = alert;
   co_await engine::seconds(3);
   // Each alert's own wait ends it, even while a later one is still counting.

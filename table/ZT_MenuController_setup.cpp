@@ -1,6 +1,8 @@
 // The practice set-up pages: the rules page with its penetration limits and error panel, the
 // counting practice's bankroll, bet unit and betting ramp, and the reset that starts over.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "core/AppController.h"
 #include "core/ButtonSwitch.h"
@@ -31,6 +33,14 @@ void setLabel(const engine::Ref<engine::Button>& button, const std::string& text
 
 /// Limits typed on the rules page pass its own checks.
 bool goodLimits(int min, int max) { return 1 <= min && min <= max && max <= 95; }
+
+/// A saved penetration as the page shows it, in whole percent; none for a value that is no
+/// percentage at all (not a number, infinite, far past 100), which a damaged file can hold.
+std::optional<int> shownPercent(float penetration) {
+  const float percent = roundHalfEven(penetration * 100.0f);
+  if (!(std::fabs(percent) <= 1000.0f)) return std::nullopt;
+  return static_cast<int>(percent);
+}
 }  // namespace
 
 std::string ZT_MenuController::penetrationError(const std::string& minText, const std::string& maxText) {
@@ -48,11 +58,12 @@ void ZT_MenuController::showTableConditionsMenu() {
   const ::CCTrainingSetupOptions saved =
       AppController::app->CCTrainingSetupOptions.value_or(::CCTrainingSetupOptions{});
   // The saved maximum is one percent above the largest penetration typed.
-  int min = static_cast<int>(roundHalfEven(saved.minPen * 100.0f));
-  int max = static_cast<int>(roundHalfEven(saved.maxPen * 100.0f)) - 1;
+  const std::optional<int> shownMin = shownPercent(saved.minPen), shownMax = shownPercent(saved.maxPen);
+  int min = shownMin.value_or(0);
+  int max = shownMax.value_or(0) - 1;
   // A set-up that the page itself would refuse (a damaged or zeroed file) starts from the
   // defaults instead, so no shoe is built without decks or a cut card.
-  if (!goodLimits(min, max)) {
+  if (!shownMin || !shownMax || !goodLimits(min, max)) {
     min = 75;
     max = 85;
   }

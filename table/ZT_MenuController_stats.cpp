@@ -77,8 +77,9 @@ std::string number(int value) { return std::to_string(value); }
 std::string number(double value) { return doubleText15(value); }
 std::string dollars(double value) { return "$" + number(value); }
 /// A count with its share: "12 (40.5%)".
-std::string withShare(int count, int of) {
-  return number(count) + " (" + number(ZT_MenuController::getPercent(count, of)) + "%)";
+std::string withShare(long long count, int of) {
+  return std::to_string(count) + " (" +
+         number(ZT_MenuController::getPercent(static_cast<double>(count), static_cast<double>(of))) + "%)";
 }
 /// A quotient to two decimals, 0 when there is nothing to divide by.
 double average(double total, int count) { return count == 0 ? 0 : roundHalfEven(total / count, 2); }
@@ -184,7 +185,8 @@ void ZT_MenuController::updateStatsDisplays() {
   set(handsBJWonResult, number(stats.totalBlackjacks));
   set(handsDealerBJResult, number(stats.totalDealerBlackjack));
   set(handsBJPushResult, number(stats.totalBlackjackPush));
-  set(handsBJTotalResult, withShare(stats.totalBlackjacks + stats.totalBlackjackPush, hands));
+  set(handsBJTotalResult,
+      withShare(static_cast<long long>(stats.totalBlackjacks) + stats.totalBlackjackPush, hands));
   set(totalInsuranceTakenResult, number(stats.totalInsuranceTaken));
   set(totalInsuranceWonResult, withShare(stats.totalInsuranceWon, stats.totalInsuranceTaken));
   set(totalSessionsResults, number(stats.totalNumSessions));

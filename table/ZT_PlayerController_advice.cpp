@@ -7,6 +7,7 @@
 #include "core/cards/NumberText.h"
 #include "core/cards/RoundHalfEven.h"
 #include "engine/Random.h"
+#include "table/IndexPlays.h"
 #include "table/PloppyShares.h"
 #include "table/ZT_MainController.h"
 #include "table/ZT_MenuController.h"
@@ -64,6 +65,8 @@ void ZT_PlayerController::PlayerActed(int action) {
     menu.addError(HandString + "     " + errorListWord(bestAction) + "     " + errorListWord(action) +
                   "      " + trueCount + "   " + (playerShouldDeviate ? "Index" : ""));
     const std::string alert = "Best action was " + actionToString(bestAction);
+    const ZT_MainController& main = *ZT_MainController::main;
+    menu.placeErrorAlert(main.PosActing, main.HandActing, action == ActionSplit);
     if (bs) {
       menu.showErrorAlert(alert, false);
       menu.currentStreak = 0;
@@ -82,7 +85,7 @@ void ZT_PlayerController::PlayerActed(int action) {
 
 void ZT_PlayerController::PlayerActingOnInsurance() {
   ZT_MenuController& menu = *ZT_MenuController::menu;
-  playerShouldInsure = menu.currentTC >= 3.0f;
+  playerShouldInsure = menu.currentTC >= static_cast<float>(kInsuranceTrueCount);
   if (menu.bestActionAlertOption == 2 || (menu.bestActionAlertOption == 1 && playerShouldInsure))
     menu.showAlert(2);
 }
@@ -107,7 +110,7 @@ bool ZT_PlayerController::shouldBotTakeInsurance(int pos) {
   const ZT_MainController& main = *ZT_MainController::main;
   const bool seated = main.botAt(pos);
   const int skill = pos == 1 ? main.Pos1BotSkill : main.Pos3BotSkill;
-  if (seated && skill == BotSkillCardCounter) return getTrueCount() > 2;
+  if (seated && skill == BotSkillCardCounter) return getTrueCount() >= kInsuranceTrueCount;
   if (seated && skill == BotSkillBasicStrategy) return false;
   return engine::random::range(0, 2) == 0;
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/AppController.h"
+#include "core/SavedCounts.h"
 #include "core/cards/NumberText.h"
 #include "core/cards/RoundHalfEven.h"
 #include "core/cards/ShuffleList.h"
@@ -170,7 +171,7 @@ engine::Routine ZT_ShoeController::dealRound() {
   if (PlayModeStats* stats = normalPlayStats()) {
     const bool humanOuterBet =
         (seatStake(1) > 0 && !main.Pos1AutoPlay) || (seatStake(3) > 0 && !main.Pos3AutoPlay);
-    if (seatStake(2) <= 0 && !humanOuterBet) stats->totalRoundsSatOut += 1;
+    if (seatStake(2) <= 0 && !humanOuterBet) countUp(stats->totalRoundsSatOut);
   }
   return dealInitialRound([](int pos) { return seatStake(pos) > 0; }, true);
 }
@@ -218,11 +219,11 @@ void ZT_ShoeController::initialHandPlayed(int pos) {
   PlayModeStats* stats = normalPlayStats();
   if (!stats) return;
   if (const auto bot = botFiguresAt(*stats, pos)) {
-    bot->handsPlayed += 1;
+    countUp(bot->handsPlayed);
     return;
   }
-  stats->totalInitialHandsPlayed += 1;
-  stats->totalHandsPlayed += 1;
+  countUp(stats->totalInitialHandsPlayed);
+  countUp(stats->totalHandsPlayed);
 }
 
 void ZT_ShoeController::updateDiscardTray(int totalDiscards) {

@@ -1,10 +1,21 @@
 #include "training/IndexFlashCardDisplay.h"
 
+#include <string_view>
+
 #include "core/SoundController.h"
 #include "engine/Scene.h"
 
 namespace {
 void playClip(const char* name) { SoundController::soundController->PlayClip(name); }
+
+// A card's advice names the count and then the play in one string ("True Count of +3 or higher
+// Take insurance."); the back shows them on two lines so they do not read as one sentence.
+std::string onTwoLines(std::string advice) {
+  constexpr std::string_view kCountEnds = "or higher ";
+  if (const auto at = advice.find(kCountEnds); at != std::string::npos)
+    advice[at + kCountEnds.size() - 1] = '\n';
+  return advice;
+}
 }  // namespace
 
 void IndexFlashCardDisplay::publishHandlers(engine::HandlerTable& t) {
@@ -94,7 +105,7 @@ void IndexFlashCardDisplay::showCard() {
   if (showingBack) {
     c.FlashCardFrontBackText->text = "Back: " + part(0);
     c.FlashCardText->text = part(1);
-    c.FlashCardDescriptionText->text = part(2);
+    c.FlashCardDescriptionText->text = onTwoLines(part(2));
   } else {
     c.FlashCardFrontBackText->text = "Front";
     c.FlashCardText->text = part(0);

@@ -130,8 +130,8 @@ void TrainingMenuController::BasicStrategyChartsPress() {
   playSwitch();
   menu = "chartoptions";
   showBasicStrategy(false);
-  // The chart's parent is canvas-sized and the chart is anchored at its bottom-left corner, so
-  // the canvas's top-right corner in its own coordinates puts the chart's centre on the screen's.
+  // The chart's sheet is canvas-sized and the chart is anchored at its bottom-left corner, so
+  // the canvas's top-right corner in its own coordinates puts the chart's centre on the sheet's.
   const engine::Vec2 canvas = canvasRect->size;
   BSChartDisplay->localPosition = {canvas.x / 2, canvas.y / 2, 0};
   ChartOptionsLayout->localPosition = training_places::kShown;  // the canvas's centre

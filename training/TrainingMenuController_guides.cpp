@@ -51,6 +51,7 @@ constexpr GuideRow kGuides[] = {
 void TrainingMenuController::findGuideObjects() {
   GuideName = engine::require<engine::Text>("GuideName");
   GuidePages = engine::require<engine::Text>("GuidePages");
+  findPageButtons();
   for (const GuideRow& row : kGuides) {
     this->*row.texts = engine::require(row.textsName);
     Pages& pages = this->*row.pages;
@@ -78,6 +79,7 @@ void TrainingMenuController::showGuideLayout(bool show) {
     GuideName->text = row.title;
     break;
   }
+  showPageButtons();
   displayingGuide = true;
 }
 

@@ -243,6 +243,7 @@ bool SceneRenderer::layOutPass(const World& world) {
   overflows_.clear();
   commands_.clear();
   missing_.clear();
+  drawn_.clear();
   for (Object* root : world.roots()) drawObject(*root, kWhite);
   return missing_.empty();
 }
@@ -365,6 +366,9 @@ void SceneRenderer::drawImage(const Object& o, const Image& image, Color stateTi
                       h + 2 * padY};
   if (!mayShow(dst, o.rotation().degrees, nullptr)) return;
   add(texture, dst, -o.rotation().degrees, nullptr, flipOf(s), color);
+  // The listed rectangle is the object's, without the painted border.
+  recordDrawn(o, DrawnItem::Kind::Image, {dst.x + padX, dst.y + padY, w, h}, {w / 2, h / 2},
+              o.rotation().degrees);
 }
 
 void SceneRenderer::drawText(const Object& o, const Text& text, Color stateTint) {
@@ -399,6 +403,9 @@ void SceneRenderer::drawText(const Object& o, const Text& text, Color stateTint)
   r = texts_.render(request);
   if (!r) return;
   add({r->texture, r->serial}, dst, -o.rotation().degrees, &pivot, flipOf(s), times(text.color, stateTint));
+  recordDrawn(o, DrawnItem::Kind::Text, dst, pivot, o.rotation().degrees);
+  if (!drawn_.empty() && drawn_.back().object == &o && drawn_.back().kind == DrawnItem::Kind::Text)
+    drawn_.back().textPixels = r->pixelSize;
 }
 
 Vec2 SceneRenderer::paddingOf(const PictureSpec& spec, float w, float h) {
@@ -424,6 +431,30 @@ bool SceneRenderer::mayShow(const SDL_FRect& dst, double degrees, const SDL_FPoi
   if (!clips_.empty()) area = clips_.back();
   return x1 + kMargin > static_cast<float>(area.x) && x0 - kMargin < static_cast<float>(area.x + area.w) &&
          y1 + kMargin > static_cast<float>(area.y) && y0 - kMargin < static_cast<float>(area.y + area.h);
+}
+
+void SceneRenderer::recordDrawn(const Object& o, DrawnItem::Kind kind, const SDL_FRect& dst, SDL_FPoint pivot,
+                                float degrees) {
+  // Corners turned about the pivot (counter-clockwise on screen for positive degrees, as drawn).
+  const float radians = degrees * 3.14159265358979f / 180;
+  const float c = std::cos(radians), sn = std::sin(radians);
+  const float px = dst.x + pivot.x, py = dst.y + pivot.y;
+  DrawnBox whole{1e30f, 1e30f, -1e30f, -1e30f};
+  for (const auto& [dx, dy] : {std::pair{0.0f, 0.0f}, {dst.w, 0.0f}, {0.0f, dst.h}, {dst.w, dst.h}}) {
+    const float rx = dst.x + dx - px, ry = dst.y + dy - py;
+    const float sx = px + rx * c + ry * sn, sy = py - rx * sn + ry * c;
+    const float wy = static_cast<float>(height_) - sy;
+    whole = {std::min(whole.x0, sx), std::min(whole.y0, wy), std::max(whole.x1, sx), std::max(whole.y1, wy)};
+  }
+  DrawnBox visible = whole;
+  if (!clips_.empty()) {
+    const SDL_Rect& clip = clips_.back();
+    const float top = static_cast<float>(height_ - clip.y);
+    visible = {std::max(whole.x0, static_cast<float>(clip.x)),
+               std::max(whole.y0, top - static_cast<float>(clip.h)),
+               std::min(whole.x1, static_cast<float>(clip.x + clip.w)), std::min(whole.y1, top)};
+  }
+  if (!visible.empty()) drawn_.push_back({&o, kind, whole, visible});
 }
 
 void SceneRenderer::reportOverflow(const Object& o, const Text& text, const TextRenderer::Rendered& r,

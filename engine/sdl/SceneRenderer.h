@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/sdl/DrawnItem.h"
 #include "engine/sdl/PicturePreparer.h"
 #include "engine/sdl/PictureRasterizer.h"
 #include "engine/sdl/ShownPictures.h"
@@ -121,6 +122,8 @@ class SceneRenderer {
 
   /// The texts of the last drawing that did not fit their rectangles.
   [[nodiscard]] const std::vector<TextOverflow>& textOverflows() const { return overflows_; }
+  /// Every image and text of the last drawing, in drawing order.
+  [[nodiscard]] const std::vector<DrawnItem>& drawnItems() const { return drawn_; }
 
  private:
   /// A texture with a number of its own, so that a new texture that takes the memory of one let
@@ -161,6 +164,9 @@ class SceneRenderer {
   /// False when `dst`, turned `degrees` about `pivot` (from its corner; its centre when null),
   /// lies wholly outside the clip (or the screen), where drawing it leaves no pixel.
   [[nodiscard]] bool mayShow(const SDL_FRect& dst, double degrees, const SDL_FPoint* pivot) const;
+  /// Lists what was just drawn at `dst` (screen pixels, y down) turned by `degrees` about `pivot`.
+  void recordDrawn(const Object& object, DrawnItem::Kind kind, const SDL_FRect& dst, SDL_FPoint pivot,
+                   float degrees);
   void reportOverflow(const Object& object, const Text& text, const TextRenderer::Rendered& rendered,
                       const TextRenderer::Request& request);
   /// One pass over the world, laying out its drawing; false when paintings were missing.
@@ -213,6 +219,7 @@ class SceneRenderer {
   std::map<std::string, Painted> painted_;
   std::set<std::string> reportedUnknown_;
   std::vector<TextOverflow> overflows_;
+  std::vector<DrawnItem> drawn_;
   std::set<std::string> reportedOverflows_;
   std::vector<SDL_Rect> clips_;
   std::unique_ptr<PicturePreparer> preparer_;

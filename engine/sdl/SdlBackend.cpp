@@ -17,7 +17,6 @@
 
 namespace engine::sdl {
 namespace {
-constexpr int kHeadlessWidth = 2560, kHeadlessHeight = 1440;
 constexpr Micros kFrameMicros = 1000000 / 60;
 // The longest the window's loop rests while nothing on screen changes. Input, timed routines and
 // animations wake it at once; this bound is for frame steps that read clocks (a countdown label,
@@ -90,8 +89,8 @@ void Backend::Impl::start() {
   if (options.headless) {
     // Offscreen drawing needs no display; "unless already set" lets a developer pick one.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
-    info.screenWidth = kHeadlessWidth;
-    info.screenHeight = kHeadlessHeight;
+    info.screenWidth = options.headlessWidth;
+    info.screenHeight = options.headlessHeight;
     info.screenDpi = 0;
   } else {
     info.screenWidth = options.width;
@@ -123,8 +122,8 @@ void Backend::Impl::start() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   if (options.headless) {
-    offscreen =
-        SDL_CreateRGBSurfaceWithFormat(0, kHeadlessWidth, kHeadlessHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    offscreen = SDL_CreateRGBSurfaceWithFormat(0, options.headlessWidth, options.headlessHeight, 32,
+                                               SDL_PIXELFORMAT_ARGB8888);
     renderer = offscreen ? SDL_CreateSoftwareRenderer(offscreen) : nullptr;
   } else {
     // Pictures are drawn flat, one over the other: no depth or stencil buffer, each of which would
@@ -355,6 +354,10 @@ bool Backend::screenshot(const std::string& pngPath) {
 
 std::vector<TextOverflow> Backend::textOverflows() const {
   return impl_->scene ? impl_->scene->textOverflows() : std::vector<TextOverflow>{};
+}
+
+std::vector<DrawnItem> Backend::drawnItems() const {
+  return impl_->scene ? impl_->scene->drawnItems() : std::vector<DrawnItem>{};
 }
 
 void Backend::runLoop(int frames, FrameTimes* times) {

@@ -13,14 +13,19 @@
 
 #include "engine/Engine.h"
 #include "engine/FrameTimes.h"
+#include "engine/sdl/DrawnItem.h"
 #include "engine/sdl/TextOverflow.h"
 
 namespace engine::sdl {
 
 struct Options {
-  /// Offscreen under the dummy video driver, with a 2560 x 1440 screen and no audio device.
+  /// Offscreen under the dummy video driver, with a `headlessWidth` x `headlessHeight` screen and
+  /// no audio device.
   bool headless = false;
+  /// The window's size.
   int width = 1280, height = 720;
+  /// The offscreen screen's size: the reference size unless a test looks at another screen.
+  int headlessWidth = 2560, headlessHeight = 1440;
   std::string title{};
   /// Folder of the DejaVu TrueType fonts.
   std::string fontDirectory = "/usr/share/fonts/truetype/dejavu";
@@ -55,6 +60,8 @@ class Backend {
   bool screenshot(const std::string& pngPath);
   /// The texts of the last drawing that did not fit their rectangles (each also logged once).
   [[nodiscard]] std::vector<TextOverflow> textOverflows() const;
+  /// Every image and text of the last drawing, in drawing order (for layout checks).
+  [[nodiscard]] std::vector<DrawnItem> drawnItems() const;
   /// Waits until the pictures being painted ahead are ready (at once without preparePictures).
   void waitForPreparedPictures() const;
   /// Bytes held in textures of pictures and of texts (for tests and tuning).

@@ -129,6 +129,7 @@ TextRenderer::Entry TextRenderer::layOut(const Request& r) {
   if (layout.width <= 0 || layout.height <= 0) return entry;
   entry.drawable = true;
   entry.fontSize = size;
+  entry.rendered.pixelSize = size;
   entry.lines = std::move(layout.lines);
   entry.rendered.width = layout.width;
   entry.rendered.height = layout.height;

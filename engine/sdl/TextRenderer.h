@@ -50,6 +50,8 @@ class TextRenderer {
     int width = 0, height = 0;
     /// The lines are wider than wrapWidth (a word too long to wrap) or taller than boxHeight.
     bool overflows = false;
+    /// The size the lines are drawn at: the request's, or less where best fit shrank them.
+    int pixelSize = 0;
   };
 
   /// Starts a frame: layouts and textures past the bounds go, least recently used first, but

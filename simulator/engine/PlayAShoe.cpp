@@ -19,10 +19,27 @@ PlayAShoe::PlayAShoe(const ShoeSettings& settings, int shoes, std::uint64_t seed
   for (int k = 0; k < 25; ++k) rampBets_[k] = entryBet(settings_, settings_.bettingRamp[k]);
   const int fullShoe = std::clamp(settings_.numDecksToUse, 1, 8) * 52;
   shoe_.reserve(fullShoe);
-  decksLeft_.resize(fullShoe + 1);
-  for (int cards = 0; cards <= fullShoe; ++cards)
-    decksLeft_[cards] = decksLeft(cards, settings_.avgDeckMethod);
+  buildTrueCountTable(fullShoe);
   cutCards_ = cutPoint(settings_.numDecksToUse, settings_.deckPenetration);
+}
+
+void PlayAShoe::buildTrueCountTable(int fullShoe) {
+  maxRunningCount_ = 20 * (fullShoe / 52);
+  countColumns_ = 2 * maxRunningCount_ + 1;
+  decksRow_.resize(fullShoe + 1);
+  std::vector<float> rowDecks;
+  for (int cards = 0; cards <= fullShoe; ++cards) {
+    const float decks = decksLeft(cards, settings_.avgDeckMethod);
+    if (rowDecks.empty() || rowDecks.back() != decks) rowDecks.push_back(decks);  // rises with the cards
+    decksRow_[cards] = static_cast<std::uint8_t>(rowDecks.size() - 1);
+  }
+  trueCounts_.resize(rowDecks.size() * countColumns_);
+  for (std::size_t row = 0; row < rowDecks.size(); ++row) {
+    for (int column = 0; column < countColumns_; ++column) {
+      trueCounts_[row * countColumns_ + column] = static_cast<std::int16_t>(
+          trueCountOf(column - maxRunningCount_, rowDecks[row], settings_.trueCountMethod));
+    }
+  }
 }
 
 int PlayAShoe::cutPoint(int numDecks, float penetration) noexcept {
@@ -107,9 +124,7 @@ void PlayAShoe::compareShoe() noexcept {
 }
 
 void PlayAShoe::startNewShoe() noexcept {
-  runningCount_ = 0;
-  trueCount_ = 0;
-  trueCountStale_ = false;
+  runningCount_ = 0;  // and with it the true count
   PerShoeWonLost = 0;
 }
 
@@ -121,6 +136,7 @@ void PlayAShoe::createShoe() {
   EngineRandom random = rnd_;  // a local copy stays in registers through the loop
   shuffleList(shoe_, [&random](int n) { return random.below(n); });
   rnd_ = random;
+  shoeSize_ = static_cast<int>(shoe_.size());
   next_ = 0;
 }
 
@@ -128,17 +144,15 @@ void PlayAShoe::refillEmptyShoe() noexcept {
   // Only an edited chart that splits and hits everything gets here; the round goes on.
   createShoe();
   runningCount_ = 0;
-  trueCount_ = 0;
-  trueCountStale_ = false;
 }
 
 void PlayAShoe::stackShoe(const std::vector<CardId>& cards, int runningCount) {
   shoe_.resize(cards.size());
   for (std::size_t i = 0; i < cards.size(); ++i) shoe_[i] = static_cast<std::uint16_t>(cardValue(cards[i]));
+  shoeSize_ = static_cast<int>(shoe_.size());
   next_ = 0;
   runningCount_ = runningCount;
   countCardsLeft_ = cardsLeft();
-  trueCountStale_ = true;
 }
 
 void PlayAShoe::startHand() {

@@ -73,7 +73,7 @@ class alignas(64) PlayAShoe {
   /// The largest bet of one hand settled, doubles included.
   [[nodiscard]] float getLargestBet() const noexcept { return largestBet; }
   [[nodiscard]] const DealerShowing& getDealerShowing() const noexcept { return dealerShowing_; }
-  [[nodiscard]] const HandsDealt& getHandsDealt() const noexcept { return handsDealt_; }
+  [[nodiscard]] HandsDealt getHandsDealt() const noexcept;
   [[nodiscard]] const CountOcc& getCountOcc() const noexcept { return countOcc_; }
   [[nodiscard]] const TrueCountLists& getTrueCountLists() const noexcept { return trueCountLists_; }
 
@@ -82,9 +82,9 @@ class alignas(64) PlayAShoe {
   /// The Hi-Lo running count of the shoe in play.
   [[nodiscard]] int runningCount() const noexcept { return runningCount_; }
   /// The true count as of the last card counted (0 at the start of a shoe).
-  [[nodiscard]] int trueCount() noexcept { return currentTrueCount(); }
+  [[nodiscard]] int trueCount() const noexcept { return currentTrueCount(); }
   /// Cards still in the shoe, and the cut: fewer than that before a round start a new shoe.
-  [[nodiscard]] int cardsLeft() const noexcept { return static_cast<int>(shoe_.size()) - next_; }
+  [[nodiscard]] int cardsLeft() const noexcept { return shoeSize_ - next_; }
   [[nodiscard]] int cardsLeftBeforeShuffle() const noexcept { return cutCards_; }
 
   /// The cut: floor(x - penetration * x) with x = decks * 52, all in single precision.
@@ -118,49 +118,98 @@ class alignas(64) PlayAShoe {
   /// `tally` when given), resolved by the rules into hit, stand, double, split or surrender.
   [[nodiscard]] static ActionCode decide(const ShoeSettings& settings, const SimHand& hand, int up,
                                          int trueCount, int numSplits, HandsDealt* tally = nullptr) noexcept;
+  /// The action this engine plays for `hand` against up-card value `up`, read from its decision
+  /// table, tallied into its own counts as the chart tallies: always what `decide` gives.
+  [[nodiscard]] ActionCode tableDecision(const SimHand& hand, int up, int trueCount, int numSplits) noexcept {
+    return cellAction(cellFor(hand, up, numSplits), [trueCount] { return trueCount; });
+  }
 
  private:
   enum class Outcome : std::uint8_t { Lost, Won, Push, Surrendered, Live };
 
   // Every card comes from here; an empty shoe is replaced by a fresh one with the count reset.
   int drawCounted() noexcept {
-    if (next_ == static_cast<int>(shoe_.size())) refillEmptyShoe();
+    if (next_ == shoeSize_) refillEmptyShoe();
     const int value = shoe_[next_];
-    countCardsLeft_ = static_cast<int>(shoe_.size()) - next_;  // still in the shoe when counted
+    countCardsLeft_ = shoeSize_ - next_;  // still in the shoe when counted
     ++next_;
     runningCount_ += kTagOfValue[value];
-    trueCountStale_ = true;
     return value;
   }
   int drawUncounted() noexcept {
-    if (next_ == static_cast<int>(shoe_.size())) refillEmptyShoe();
+    if (next_ == shoeSize_) refillEmptyShoe();
     return shoe_[next_++];
   }
   void updateCount(int value) noexcept {
     countCardsLeft_ = cardsLeft();
     runningCount_ += kTagOfValue[value];
-    trueCountStale_ = true;
   }
-  // The true count is worked out when it is read, from the count and shoe size of the last card.
-  int currentTrueCount() noexcept {
-    if (trueCountStale_) {
-      const float decks = countCardsLeft_ < static_cast<int>(decksLeft_.size())
-                              ? decksLeft_[countCardsLeft_]
-                              : decksLeft(countCardsLeft_, settings_.avgDeckMethod);
-      trueCount_ = trueCountOf(runningCount_, decks, settings_.trueCountMethod);
-      trueCountStale_ = false;
-    }
-    return trueCount_;
+  // The true count of the running count and shoe size of the last card counted, read from the
+  // engine's table: a division and a rounding at every read cost more than the rest of the count.
+  // Only a stacked shoe or count beyond a real shoe's reach works it out.
+  int currentTrueCount() const noexcept {
+    const auto column = static_cast<unsigned>(runningCount_ + maxRunningCount_);
+    if (countCardsLeft_ < static_cast<int>(decksRow_.size()) && column < static_cast<unsigned>(countColumns_))
+      return trueCounts_[decksRow_[countCardsLeft_] * countColumns_ + column];
+    return trueCountOf(runningCount_, decksLeft(countCardsLeft_, settings_.avgDeckMethod),
+                       settings_.trueCountMethod);
   }
+  void buildTrueCountTable(int fullShoe);
   static float entryBet(const ShoeSettings& settings, int entry) noexcept;
   void refillEmptyShoe() noexcept;
   void compareShoe() noexcept;
   void startNewShoe() noexcept;
   void settle(int bucket, int hands, const std::array<Outcome, 4>& outcome, bool natural) noexcept;
 
+  // The player's decisions, worked out by `decide` once for each kind of hand, up-card and number
+  // of splits, the first time the engine meets it: the rules' many tests and switches, hard to
+  // predict, cost more than the rest of a round. A kind of hand is its total, its softness, and
+  // whether it is a pair, another two-card hand or a hand of more cards; hands of one kind decide
+  // alike. A decision reads one cell, and the true count only for an index play.
+  struct DecisionCell {
+    std::int8_t threshold = 0;
+    std::uint8_t atOrAbove = 0;  // 0 until the cell is worked out
+    std::uint8_t below = 0;
+    std::array<std::uint8_t, 2> tally{};  // the tallies the chart lookup raises; 0 for none
+  };
+  static constexpr int kHandKinds = 3 * 2 * 22;
+  static constexpr int kTallySlots = 1 + 15 + 8 + 10;
+  static int decisionIndex(const SimHand& hand, int up, int numSplits) noexcept {
+    const bool twoCards = hand.size() == 2;
+    const int kind = twoCards ? (hand.card(0) == hand.card(1) ? 2 : 1) : 0;
+    const int handKind = (kind * 2 + hand.isSoft()) * 22 + hand.value();
+    return (numSplits * 10 + up - 2) * kHandKinds + handKind;
+  }
+  // Slot i + 1 of the flat tallies: the hard, then the soft, then the pair tallies.
+  static int& tallySlot(HandsDealt& dealt, int i) noexcept {
+    if (i < 15) return dealt.hardsDealt[i];
+    if (i < 23) return dealt.softsDealt[i - 15];
+    return dealt.pairsDealt[i - 23];
+  }
+  const DecisionCell& cellFor(const SimHand& hand, int up, int numSplits) noexcept {
+    DecisionCell& cell = decisions_[decisionIndex(hand, up, numSplits)];
+    if (cell.atOrAbove == 0) [[unlikely]]
+      fillCell(cell, hand, up, numSplits);
+    return cell;
+  }
+  void fillCell(DecisionCell& cell, const SimHand& hand, int up, int numSplits) noexcept;
+  template <class TrueCount>
+  ActionCode cellAction(const DecisionCell& cell, TrueCount&& trueCount) noexcept {
+    // Slot 0 takes every hand that no tally names, which saves a test.
+    tallies_[cell.tally[0]] += 1;
+    tallies_[cell.tally[1]] += 1;
+    if (cell.atOrAbove == cell.below) return cell.below;
+    return trueCount() >= cell.threshold ? cell.atOrAbove : cell.below;
+  }
+
   // The player's turn.
   void playerLogic(int handNum) noexcept;
-  void hitPlayer(int handNum) noexcept;
+  // Draws a card for the hand; true when the hand decides again (20 or less).
+  bool hitPlayer(int handNum) noexcept {
+    SimHand& hand = playerHands_[handNum];
+    hand.push(drawCounted());
+    return hand.value() <= 20;
+  }
   void doublePlayer(int handNum) noexcept;
   void splitPlayer(int handNum) noexcept;
   void surrenderPlayer(int handNum) noexcept;
@@ -173,14 +222,21 @@ class alignas(64) PlayAShoe {
 
   ShoeSettings settings_;
   std::array<float, 25> rampBets_{};
-  std::vector<float> decksLeft_;  // by cards in the shoe, up to a full shoe
+  // The true count table: a row per rounded decks-left value, a column per running count a full
+  // shoe can reach (20 cards of each sign per deck).
+  std::vector<std::uint8_t> decksRow_;  // by cards in the shoe, up to a full shoe
+  std::vector<std::int16_t> trueCounts_;
+  int maxRunningCount_ = 0;
+  int countColumns_ = 0;
   std::atomic<int>* progress_;
   const std::atomic<bool>* stop_;
   EngineRandom rnd_;
+  std::array<DecisionCell, 4 * 10 * kHandKinds> decisions_{};
 
   // Cards and shoe.
   // Card values in deal order from next_ (not bytes: byte stores would alias every field).
   std::vector<std::uint16_t> shoe_;
+  int shoeSize_ = 0;  // shoe_.size(), kept at hand for every card drawn
   int next_ = 0;
   SimHand dealer_;
   std::array<SimHand, 4> playerHands_;  // hand 1, then the hands split from it
@@ -190,9 +246,7 @@ class alignas(64) PlayAShoe {
 
   // Count.
   int runningCount_ = 0;
-  int trueCount_ = 0;
-  int countCardsLeft_ = 0;
-  bool trueCountStale_ = false;
+  int countCardsLeft_ = 0;  // cards in the shoe when the last card was counted
 
   // Round state.
   std::array<float, 4> currentBets_{};
@@ -221,5 +275,5 @@ class alignas(64) PlayAShoe {
   CountOcc countOcc_;
   TrueCountLists trueCountLists_;
   DealerShowing dealerShowing_;
-  HandsDealt handsDealt_;
+  std::array<int, kTallySlots> tallies_{};  // two-card hands decided by the chart; slot 0 is never read
 };

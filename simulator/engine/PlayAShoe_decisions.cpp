@@ -3,7 +3,6 @@
 #include "simulator/engine/PlayAShoe.h"
 
 namespace {
-constexpr int kNoPlay = 0;
 
 // Pair-chart column by card value; 5s and tens have none (they play as hard totals).
 constexpr std::array<int, 12> kPairColumn{-1, -1, 0, 1, 2, -1, 3, 4, 5, 6, -1, 7};
@@ -26,12 +25,17 @@ struct HandFacts {
   bool canSurrender, canDouble, canSplit;
 };
 
-// The count-based deviations; kNoPlay when none names this hand. The true count is asked for
-// only when a play matches, which saves its division on most hands.
-template <class TrueCount>
-ActionCode indexPlay(const ShoeSettings& s, const HandFacts& f, int up, TrueCount&& tc) noexcept {
-  const auto play = [&tc](int threshold, ActionCode atOrAbove, ActionCode below) {
-    return tc() >= threshold ? atOrAbove : below;
+// An action by the true count: `atOrAbove` at or above the threshold, `below` under it.
+struct Play {
+  int threshold;
+  ActionCode atOrAbove, below;
+};
+constexpr Play kNoPlay{0, 0, 0};
+
+// The index play that names this hand, or kNoPlay.
+Play indexPlay(const ShoeSettings& s, const HandFacts& f, int up) noexcept {
+  const auto play = [](int threshold, ActionCode atOrAbove, ActionCode below) {
+    return Play{threshold, atOrAbove, below};
   };
   const bool hard = !f.soft;
   if (f.canSurrender && hard) {
@@ -142,9 +146,7 @@ ActionCode resolve(ActionCode code, const HandFacts& f, bool doubleAfterSplit) n
   }
 }
 
-template <class TrueCount>
-ActionCode decideWith(const ShoeSettings& settings, const SimHand& hand, int up, TrueCount&& trueCount,
-                      int numSplits, PlayAShoe::HandsDealt* tally) noexcept {
+HandFacts factsOf(const ShoeSettings& settings, const SimHand& hand, int numSplits) noexcept {
   HandFacts f{};
   f.total = hand.value();
   f.soft = hand.isSoft();
@@ -156,42 +158,67 @@ ActionCode decideWith(const ShoeSettings& settings, const SimHand& hand, int up,
                 doubleRuleAllows(settings.doubleAllowed, f.total);
   // The hands and split counters hold at most three splits, whatever the settings say.
   f.canSplit = f.pair && numSplits < std::min(settings.numSplitsAllowed, 3);
-  ActionCode code = settings.countIndexes ? indexPlay(settings, f, up, trueCount) : kNoPlay;
-  if (code == kNoPlay) code = chartCode(settings.chart, f, up, tally);
-  return resolve(code, f, settings.doubleAfterSplit);
+  return f;
+}
+
+// The hand's action at every true count: an index play when one names the hand (not tallied),
+// else the chart's code at every count (tallying two-card hands); resolved by the rules.
+Play decision(const ShoeSettings& settings, const SimHand& hand, int up, int numSplits,
+              PlayAShoe::HandsDealt* tally) noexcept {
+  const HandFacts f = factsOf(settings, hand, numSplits);
+  const Play play = settings.countIndexes ? indexPlay(settings, f, up) : kNoPlay;
+  if (play.atOrAbove != kNoPlay.atOrAbove) {
+    return {play.threshold, resolve(play.atOrAbove, f, settings.doubleAfterSplit),
+            resolve(play.below, f, settings.doubleAfterSplit)};
+  }
+  const ActionCode action = resolve(chartCode(settings.chart, f, up, tally), f, settings.doubleAfterSplit);
+  return {0, action, action};
 }
 }  // namespace
 
 ActionCode PlayAShoe::decide(const ShoeSettings& settings, const SimHand& hand, int up, int trueCount,
                              int numSplits, HandsDealt* tally) noexcept {
-  return decideWith(
-      settings, hand, up, [trueCount] { return trueCount; }, numSplits, tally);
+  const Play d = decision(settings, hand, up, numSplits, tally);
+  return trueCount >= d.threshold ? d.atOrAbove : d.below;
 }
 
-void PlayAShoe::playerLogic(int handNum) noexcept {
-  const auto trueCount = [this] { return currentTrueCount(); };
-  switch (decideWith(settings_, playerHands_[handNum], dealerUp_, trueCount, numSplits, &handsDealt_)) {
-    case ActionHit:
-      hitPlayer(handNum);
-      break;
-    case ActionDouble:
-      doublePlayer(handNum);
-      break;
-    case ActionSplit:
-      splitPlayer(handNum);
-      break;
-    case ActionSurrender:
-      surrenderPlayer(handNum);
-      break;
-    default:
-      break;  // stand: the hand is done
+void PlayAShoe::fillCell(DecisionCell& cell, const SimHand& hand, int up, int numSplits) noexcept {
+  HandsDealt tally;
+  const Play d = decision(settings_, hand, up, numSplits, &tally);
+  cell.threshold = static_cast<std::int8_t>(std::clamp(d.threshold, -128, 127));
+  cell.atOrAbove = static_cast<std::uint8_t>(d.atOrAbove);
+  cell.below = static_cast<std::uint8_t>(d.below);
+  int tallies = 0;  // two at most: a pair of 5s or tens is also a hard total
+  for (int i = 0; i < kTallySlots - 1 && hand.size() == 2; ++i) {
+    if (tallySlot(tally, i) != 0) cell.tally[tallies++] = static_cast<std::uint8_t>(i + 1);
   }
 }
 
-void PlayAShoe::hitPlayer(int handNum) noexcept {
-  SimHand& hand = playerHands_[handNum];
-  hand.push(drawCounted());
-  if (hand.value() <= 20) playerLogic(handNum);
+PlayAShoe::HandsDealt PlayAShoe::getHandsDealt() const noexcept {
+  HandsDealt dealt;
+  for (int i = 0; i < kTallySlots - 1; ++i) tallySlot(dealt, i) = tallies_[i + 1];
+  return dealt;
+}
+
+void PlayAShoe::playerLogic(int handNum) noexcept {
+  // Hit and stand, nearly every decision, stay in this loop; the rarer actions leave it.
+  for (;;) {
+    const DecisionCell& cell = cellFor(playerHands_[handNum], dealerUp_, numSplits);
+    const ActionCode action = cellAction(cell, [this] { return currentTrueCount(); });
+    if (action == ActionHit) {
+      if (hitPlayer(handNum)) continue;
+      return;
+    }
+    if (action == ActionStand) return;
+    if (action == ActionDouble) {
+      doublePlayer(handNum);
+    } else if (action == ActionSplit) {
+      splitPlayer(handNum);
+    } else {
+      surrenderPlayer(handNum);
+    }
+    return;
+  }
 }
 
 void PlayAShoe::doublePlayer(int handNum) noexcept {

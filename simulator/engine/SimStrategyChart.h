@@ -48,4 +48,6 @@ class SimStrategyChart {
   /// `shownLabel`: moves the cell one step along its cycle, which follows the label, and returns
   /// the label to show. A name that names no cell changes nothing and returns nothing.
   std::optional<std::string_view> BSButtonPress(std::string_view type, std::string_view shownLabel);
+
+  friend bool operator==(const SimStrategyChart&, const SimStrategyChart&) = default;
 };

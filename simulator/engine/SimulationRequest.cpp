@@ -22,6 +22,11 @@ int maxPenetration(int decks) noexcept {
   }
 }
 
+SimStrategyChart bestChart(const SimSettings& settings, int decks) {
+  return SimStrategyChart::GenerateStrategyLists(settings.dealerSoft17, settings.doubleAfterSplit, false,
+                                                 false, decks < 3);
+}
+
 std::string readAndCheckInputs(const SimInputTexts& inputs, SimSettings& settings) {
   const std::pair<const std::string*, int*> reads[] = {
       {&inputs.shoes, &settings.numShoes},
@@ -57,10 +62,7 @@ RunRequest runSimButtonPress(const SimInputTexts& inputs, SimSettings& settings,
   RunRequest request;
   request.errorMessage = readAndCheckInputs(inputs, settings);
   if (!request.errorMessage.empty()) return request;
-  if (settings.BasicStrategyType) {
-    chart = SimStrategyChart::GenerateStrategyLists(settings.dealerSoft17, settings.doubleAfterSplit, false,
-                                                    false, settings.decksToUse < 3);
-  }
+  if (settings.BasicStrategyType) chart = bestChart(settings, settings.decksToUse);
   // The run is counted when it starts; a failed save must not keep it from starting.
   if (hooks.countThisRun) {
     try {

@@ -42,6 +42,10 @@ struct RunRequest {
 /// The highest penetration accepted for `decks` (2..8): 65, 75, 80, 85, 85, 85, 90; else 0.
 [[nodiscard]] int maxPenetration(int decks) noexcept;
 
+/// The chart a run plays with the best chart chosen: the basic strategy of its rules, for two
+/// decks when `decks` is below 3.
+[[nodiscard]] SimStrategyChart bestChart(const SimSettings& settings, int decks);
+
 /// Reads the inputs in the order shoes, decks, bet unit, table minimum, penetration, storing each
 /// in `settings` as soon as it is read, then checks them. Returns the error box's message, with
 /// one line per failed check, or "" when every check passes.

@@ -61,6 +61,10 @@ TEST(ProgramRun, CommandLinesItCannotFollowAreRefusedWithTheReason) {
   std::ofstream(folder / "script.txt") << "wait 1\n";
   std::ofstream(folder / "empty.txt") << "# nothing to do\n";
   std::ofstream(folder / "bad.txt") << "wait 1\nwait 1e9\n";
+  // Comment lines only: at the size limit the script is read and found to hold no step.
+  constexpr std::size_t kLimit = std::size_t{16} << 20;
+  std::ofstream(folder / "largest.txt") << std::string(kLimit, '#');
+  std::ofstream(folder / "too_large.txt") << std::string(kLimit + 1, '#');
   const char* frames = "blackjack-trelvana: --frames takes a whole number of frames, 0 or more, not ";
   const char* seed = "blackjack-trelvana: --seed takes a whole number from 0 to 18446744073709551615, not ";
   const std::vector<CommandLineCase> cases = {
@@ -83,6 +87,9 @@ TEST(ProgramRun, CommandLinesItCannotFollowAreRefusedWithTheReason) {
       {"--headless --data-dir data --script empty.txt", 1, "script: the script holds no step"},
       {"--headless --data-dir data --script bad.txt", 1,
        "script: line 2: wait takes seconds from 0 to 3600, not '1e9'"},
+      {"--headless --data-dir data --script largest.txt", 1, "script: the script holds no step"},
+      {"--headless --data-dir data --script too_large.txt", 1, "script: the script holds more than 16 MiB"},
+      {"--headless --data-dir data --script /dev/zero", 1, "script: the script holds more than 16 MiB"},
   };
   for (const CommandLineCase& c : cases) {
     SCOPED_TRACE(c.arguments);

@@ -10,6 +10,9 @@
 
 #include "core/AppController.h"
 #include "core/SaveFileCodec.h"
+#include "engine/Notice.h"
+#include "engine/World.h"
+#include "engine/ui/Text.h"
 #include "tests/core/AppControllerFixture.h"
 #include "tests/support/NrbfBuilder.h"
 #include "tests/support/SaveFileFixtures.h"
@@ -122,7 +125,7 @@ TEST_F(SaveFileTest, StartUpOutcomes) {
            }},
       {.name = "current file of an older version: all 27 members taken, the version replaced",
        .current = fileOf(fixtures::everyFieldSet()),
-       .chips = -17.3f,
+       .chips = 17.3f,
        .appVersion = 1.3f,
        .gestureNotice = true,
        .bonusPanel = false,
@@ -136,7 +139,7 @@ TEST_F(SaveFileTest, StartUpOutcomes) {
            }},
       {.name = "current file of this version: no gesture notice",
        .current = fileOf(withVersion(fixtures::everyFieldSet(), 1.3f)),
-       .chips = -17.3f,
+       .chips = 17.3f,
        .appVersion = 1.3f,
        .gestureNotice = false,
        .bonusPanel = false,
@@ -167,7 +170,7 @@ TEST_F(SaveFileTest, StartUpOutcomes) {
       {.name = "current and old file: the old one is neither read nor deleted",
        .current = fileOf(withVersion(fixtures::everyFieldSet(), 1.3f)),
        .old = fileOf(old),
-       .chips = -17.3f,
+       .chips = 17.3f,
        .appVersion = 1.3f,
        .gestureNotice = false,
        .bonusPanel = false,
@@ -246,11 +249,13 @@ TEST_F(SaveFileTest, StartUpOutcomes) {
              EXPECT_TRUE(logs.contains("No path to save file"));
              EXPECT_EQ(allFiles(), std::vector<std::string>{"/bj_trelvana_data.dat"});
            }},
-      {.name = "unreadable current file: nothing taken, the old file untouched, set aside at the first save",
+      {.name =
+           "unreadable current file: nothing taken but this version, the old file untouched, set aside at "
+           "the first save",
        .current = cutFile(),
        .old = fileOf(old),
        .chips = 1000,
-       .appVersion = 0,
+       .appVersion = 1.3f,
        .gestureNotice = false,
        .bonusPanel = false,
        .currentAfter = After::Unchanged,
@@ -273,7 +278,7 @@ TEST_F(SaveFileTest, StartUpOutcomes) {
            }},
       {.name = "ramps absent or not 8 long: the default ramps, with a warning each",
        .current = fileOf(withBrokenRamps()),
-       .chips = -17.3f,
+       .chips = 17.3f,
        .appVersion = 1.3f,
        .gestureNotice = false,
        .bonusPanel = false,
@@ -467,6 +472,177 @@ TEST_F(SaveFileTest, EachUnreadableSaveIsKeptUnderItsOwnNameAndTheNewestFiveStay
   EXPECT_EQ(allFiles(), expected);
   for (std::uint8_t start = 3; start <= 7; ++start)
     EXPECT_EQ(bytesOf(kSaveFile + ".bad." + std::to_string(start)), Bytes(100, start));
+}
+
+// Set-aside names whose numbers run out: a number past the last one we give is another file's and
+// is left alone; at the last number the newest copy gives way, so names stay in order and the
+// newest five are still all that is kept.
+TEST_F(SaveFileTest, SetAsideNumbersStopAtTheLastOneWithoutWrapping) {
+  const std::string bad = kSaveFile + ".bad";
+  const auto numbered = [&](long long n) { return bad + "." + std::to_string(n); };
+  constexpr long long kLast = std::numeric_limits<int>::max();
+  struct NumberCase {
+    const char* name;
+    std::vector<std::string> before;
+    std::string keptAs;
+    std::vector<std::string> after;
+  };
+  const std::string huge = bad + ".9223372036854775807";
+  const std::vector<NumberCase> cases = {
+      {"a number past the last is another file's", {bad, huge}, numbered(2), {bad, numbered(2), huge}},
+      {"the one before the last",
+       {numbered(kLast - 1)},
+       numbered(kLast),
+       {numbered(kLast - 1), numbered(kLast)}},
+      {"at the last, the newest copy gives way",
+       {numbered(kLast - 4), numbered(kLast - 3), numbered(kLast - 2), numbered(kLast - 1), numbered(kLast)},
+       numbered(kLast),
+       {numbered(kLast - 4), numbered(kLast - 3), numbered(kLast - 2), numbered(kLast - 1), numbered(kLast)}},
+      {"the last as the sixth: the oldest goes",
+       {bad, numbered(2), numbered(3), numbered(kLast - 2), numbered(kLast - 1)},
+       numbered(kLast),
+       {numbered(2), numbered(3), numbered(kLast - 2), numbered(kLast - 1), numbered(kLast)}},
+  };
+  for (const NumberCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    std::filesystem::remove_all(root);
+    for (const std::string& name : c.before) put(name, Bytes(10, 1));
+    put(kSaveFile, kNotASaveFile);
+    logs.clear();
+    AppController& app = startApp();
+    app.saveStats();
+    EXPECT_TRUE(logs.contains("Kept the unreadable save file as " + c.keptAs))
+        << ::testing::PrintToString(logs.texts());
+    EXPECT_EQ(bytesOf(c.keptAs), kNotASaveFile);
+    std::vector<std::string> expected = c.after;
+    expected.push_back(kSaveFile);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(allFiles(), expected);
+  }
+}
+
+// A bankroll that is no amount of money reads as a damaged field does: the first start's, with a
+// warning; every other member is still taken. The old file's goes the same way, before its bonus.
+TEST_F(SaveFileTest, ABankrollThatIsNoAmountReadsAsTheFirstStartsBankroll) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  struct BankrollCase {
+    const char* name;
+    float saved;
+    float loaded;
+  };
+  const std::vector<BankrollCase> cases = {
+      {"not a number", kNaN, 1000},     {"infinite", kInf, 1000},           {"minus infinity", -kInf, 1000},
+      {"far below zero", -1e30f, 1000}, {"below zero", -25, 1000},          {"just below zero", -0.01f, 1000},
+      {"nothing left", 0, 0},           {"a large bankroll", 1e30f, 1e30f}, {"an odd amount", 12.5f, 12.5f},
+  };
+  for (const BankrollCase& c : cases) {
+    for (const bool oldFile : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (oldFile ? ", old file" : ""));
+      restart();
+      std::filesystem::remove_all(root);
+      AppStats stats = withVersion(fixtures::everyFieldSet(), 1.3f);
+      stats.currentChipStack = c.saved;
+      put(oldFile ? kOldFile : kSaveFile, fileOf(stats));
+      logs.clear();
+      AppController& app = startApp();
+      const bool damaged = c.loaded != c.saved;
+      EXPECT_EQ(app.currentChipStack, c.loaded + (oldFile ? 500 : 0));
+      EXPECT_EQ(logs.contains("currentChipStack in the save file is no amount of money; using the default"),
+                damaged)
+          << ::testing::PrintToString(logs.texts());
+      if (oldFile) {
+        EXPECT_EQ(statsIn(kSaveFile).currentChipStack, c.loaded);
+        EXPECT_EQ(app.totalSimulations, stats.totalSimulations);
+      } else {
+        EXPECT_EQ(app.TableImage, stats.TableImg);
+        EXPECT_EQ(app.playModeStats, stats.playModeStats);
+      }
+    }
+  }
+}
+
+// The save that replaces an unreadable file writes this version, so the next start takes the
+// player for neither a new one nor an updated one.
+TEST_F(SaveFileTest, AfterAnUnreadableSaveTheNextStartShowsNoFirstStartNotice) {
+  put(kSaveFile, cutFile());
+  {
+    AppController& app = startApp();
+    EXPECT_FALSE(app.showGestureFeature);
+    app.saveStats();
+    EXPECT_EQ(statsIn(kSaveFile).appVersion, AppController::CURR_APPVERSION);
+  }
+  restart();
+  logs.clear();
+  AppController& app = startApp();
+  EXPECT_FALSE(app.showGestureFeature);
+  EXPECT_FALSE(logs.contains("User just updated"));
+}
+
+// A save that cannot be written keeps the old file, as any failed save does, and the player is told
+// once a run, in a short notice, that progress is not being saved. The notice comes up at the next
+// frame (so a save made as a scene is left is still shown in the next one) and lasts its time
+// across scene loads.
+TEST_F(SaveFileTest, TheFirstSaveThatCannotBeWrittenTellsThePlayerOnceARun) {
+  struct FailureCase {
+    const char* name;
+    std::function<void()> fail;
+  };
+  const std::vector<FailureCase> cases = {
+      {"a full disk", [&] { files->failWritesAfterBytes = 100; }},
+      {"a read-only folder", [&] { files->readOnly = true; }},
+      {"a folder in the file's place",
+       [&] {
+         files->deleteFile(kSaveFile);
+         makeDirectory(kSaveFile);
+       }},
+  };
+  const auto noticeText = [&]() -> std::string {
+    const engine::Object* text = engine->world.find(engine::Notice::kTextName);
+    return text ? text->get<engine::Text>()->text : "";
+  };
+  const std::string told = "Progress is not being saved: the save file cannot be written";
+  const Bytes before = fileOf(withVersion(fixtures::everyFieldSet(), 1.3f));
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    restart();
+    std::filesystem::remove_all(root);
+    put(kSaveFile, before);
+    AppController& app = startApp();
+    app.saveStats();
+    run->frame();
+    EXPECT_EQ(noticeText(), "") << "a save that is written tells nothing";
+
+    c.fail();
+    app.currentChipStack = 5000;
+    app.saveStats();
+    EXPECT_EQ(noticeText(), "") << "not before the next frame";
+    run->frame();
+    EXPECT_EQ(noticeText(), told);
+    if (files->fileExists(kSaveFile)) {
+      EXPECT_EQ(bytesOf(kSaveFile), before);
+    }
+
+    // A scene load within its time: the notice comes back in the new scene for the rest of it.
+    run->seconds(2);
+    ASSERT_TRUE(loadSceneText("<scene><object name='Other'/></scene>", 1));
+    run->frame();
+    EXPECT_EQ(noticeText(), told);
+    run->seconds(2.9);
+    EXPECT_EQ(noticeText(), told);
+    run->seconds(0.2);
+    EXPECT_EQ(noticeText(), "");
+
+    // Once a run: later failures are only logged.
+    logs.clear();
+    app.saveStats();
+    run->frames(2);
+    EXPECT_EQ(noticeText(), "");
+    EXPECT_TRUE(logs.contains("Could not save stats"));
+    files->failWritesAfterBytes = -1;
+    files->readOnly = false;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,10 @@ std::string scene(const std::string& deskSettings) {
     <object name="PickTwo" x="-400" y="300" w="300" h="150"><image picture=""/><button onClick="Pick(2)"/></object>
     <object name="Resting" x="0" y="300" w="300" h="150"><button onClick="Pick(3)" interactable="false"/></object>
     <object name="Away" x="5000" y="300" w="300" h="150"><button onClick="Pick(4)"/></object>
+    <object name="Near" x="800" y="300" w="300" h="150"><button onClick="Pick(4)"/></object>
+    <object name="Twin" x="5000" y="0" w="300" h="150"><button onClick="Pick(6)"/></object>
+    <object name="Twin" x="-800" y="0" w="300" h="150"><button onClick="Pick(6)"/></object>
+    <object name="Two words" x="800" y="0" w="300" h="150"><button onClick="Pick(6)"/></object>
     <object name="Under" x="400" y="-300" w="300" h="150"><button onClick="Pick(5)"/></object>
     <object name="Sheet" x="400" y="-300" w="600" h="400" blocker="true"><image picture=""/></object>
     <object name="Field" x="-400" y="-300" w="400" h="120"><input text="1"/></object>
@@ -159,6 +165,56 @@ TEST_F(ScriptTest, AScriptWithoutStepsFails) {
   EXPECT_EQ(messages.str(), "script: the script holds no step\n");
 }
 
+// A byte-order mark, as some editors put at the start of a file, is not part of the first step;
+// anywhere else it is as foreign as any other bytes.
+TEST_F(ScriptTest, AByteOrderMarkAtTheStartIsPassedOver) {
+  const std::string mark = "\xEF\xBB\xBF";
+  open();
+  EXPECT_TRUE(play(mark + "click Go\nclick Go\n")) << messages.str();
+  EXPECT_EQ(desk->goes, 2);
+  EXPECT_TRUE(play(mark + "# a comment first\r\nclick Go\r\n")) << messages.str();
+  EXPECT_EQ(desk->goes, 3);
+  EXPECT_FALSE(play(mark));
+  EXPECT_EQ(messages.str(), "script: the script holds no step\n");
+  EXPECT_FALSE(play("click Go\n" + mark + "click Go\n"));
+  EXPECT_EQ(messages.str(), "script: line 2: unknown step '\\xef\\xbb\\xbfclick'\n");
+}
+
+// An endless stream of comment lines that counts what it hands out.
+class EndlessScript : public std::streambuf {
+ public:
+  std::size_t served = 0;
+
+ protected:
+  int_type underflow() override {
+    // A bound of its own, so that a reader without one fails the test rather than the machine.
+    if (served >= 4 * engine::kLargestScript) return traits_type::eof();
+    setg(line_, line_, line_ + sizeof line_);
+    served += sizeof line_;
+    return traits_type::to_int_type(line_[0]);
+  }
+
+ private:
+  char line_[16] = {'#', ' ', 'm', 'o', 'r', 'e', ' ', 'a', 'n', 'd', ' ', 'm', 'o', 'r', 'e', '\n'};
+};
+
+TEST(ScriptFile, AScriptOverSixteenMebibytesIsRefusedReadingNoMoreThanThat) {
+  const std::size_t limit = engine::kLargestScript;
+  EXPECT_EQ(limit, 16u << 20);
+  for (const std::size_t size : {std::size_t{0}, std::size_t{20}, limit - 1, limit}) {
+    std::istringstream in(std::string(size, '#'));
+    const std::optional<std::string> text = engine::readScriptText(in);
+    ASSERT_TRUE(text) << size;
+    EXPECT_EQ(text->size(), size);
+  }
+  std::istringstream tooLarge(std::string(limit + 1, '#'));
+  EXPECT_FALSE(engine::readScriptText(tooLarge));
+  EndlessScript endless;
+  std::istream in(&endless);
+  EXPECT_FALSE(engine::readScriptText(in));
+  EXPECT_LE(endless.served, limit + 16) << "read past the limit";
+}
+
 TEST_F(ScriptTest, APressThatTheFirstFrameCoversFailsInsteadOfVanishing) {
   // Before any frame the button is free; the panel comes up in the very frame of the press.
   open("<set name='coverAtStart' value='1'/>");
@@ -169,14 +225,16 @@ TEST_F(ScriptTest, APressThatTheFirstFrameCoversFailsInsteadOfVanishing) {
   EXPECT_EQ(desk->goes, 0);
 }
 
-TEST_F(ScriptTest, TextsShowWhatTheScreenSaysAndHandlersListTheStepsThatWouldAct) {
+TEST_F(ScriptTest, TextsShowWhatTheScreenSaysAndHandlersListOnlyTheStepsThatWouldAct) {
   open();
   ASSERT_TRUE(play("texts\nhandlers\n")) << messages.str();
   EXPECT_EQ(reports.str(),
             "Canvas/GoButton/Label \"Go on\"\n"
             "Canvas/Hint \"Line one\\nline \\\"two\\\"\"\n"
             "click Go  # GoButton \"Go on\"\n"
-            "click Pick 2  # PickTwo\n");
+            "click Pick 2  # PickTwo\n"
+            "press Near  # Near\n")
+      << "`click Pick 4` presses Away, `press Twin` the first Twin, and no step names the last";
   // Every listed step can be played as it stands.
   std::istringstream listed(reports.str());
   std::string line;
@@ -186,9 +244,9 @@ TEST_F(ScriptTest, TextsShowWhatTheScreenSaysAndHandlersListTheStepsThatWouldAct
       EXPECT_TRUE(script.step(line)) << line << ": " << messages.str();
       ++played;
     }
-  EXPECT_EQ(played, 2);
+  EXPECT_EQ(played, 3);
   EXPECT_EQ(desk->goes, 1);
-  EXPECT_EQ(desk->picked, std::vector<int>{2});
+  EXPECT_EQ(desk->picked, (std::vector<int>{2, 4}));
 }
 
 }  // namespace

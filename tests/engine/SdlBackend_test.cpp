@@ -7,15 +7,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "engine/Notice.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
 #include "engine/sdl/PictureCache.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlShell.h"
-#include "engine/sdl/ShareNotice.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -350,11 +351,11 @@ TEST_F(SdlBackendTest, TheWindowDrawsSharesToTheClipboardWithANoticeAndPlaysSoun
   auto shell = backend.desktopShell();
   ASSERT_TRUE(shell);
   shell->share("Blackjack Trelvana", "I won!", "Share via");
-  EXPECT_TRUE(engine::find(engine::sdl::ShareNotice::kObjectName));
+  EXPECT_TRUE(engine::find(engine::Notice::kObjectName));
   run->seconds(2.4);
-  EXPECT_TRUE(engine::find(engine::sdl::ShareNotice::kObjectName));
+  EXPECT_TRUE(engine::find(engine::Notice::kObjectName));
   run->seconds(0.2);
-  EXPECT_FALSE(engine::find(engine::sdl::ShareNotice::kObjectName));
+  EXPECT_FALSE(engine::find(engine::Notice::kObjectName));
   shell->quit();
   EXPECT_TRUE(engine->quitRequested());
 
@@ -430,6 +431,13 @@ TEST_F(SdlBackendTest, ATextThatDoesNotFitItsBoxIsReportedNotCut) {
   for (const auto& line : logs.texts(engine::LogLevel::Warning))
     if (line.find("'Canvas/TooWide'") != std::string::npos) ++warnings;
   EXPECT_EQ(warnings, 1) << "but each is logged once";
+
+  // The drawing lists each text at the size it is drawn at, after a best fit.
+  std::map<std::string, int> sizes;
+  for (const auto& item : backend.drawnItems()) sizes[item.object->name()] = item.textPixels;
+  EXPECT_EQ(sizes["Fits"], 40);
+  EXPECT_GT(sizes["Fitted"], 10);
+  EXPECT_LT(sizes["Fitted"], 40) << "shrunk to its box";
 }
 
 TEST(SdlShellTest, TheClipboardGetsTheSubjectALineBreakAndTheText) {

@@ -1,14 +1,19 @@
 // The simulator screen with real runs on worker threads: the five states of a small run, the
-// results texts handed to the panel, the chart and ramp a run plays, and leaving mid-run.
+// results texts handed to the panel, the chart and ramp a run plays, leaving mid-run, and a
+// script's listed steps on the results, which a run makes wait.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Headless.h"
 #include "engine/Input.h"
+#include "engine/Script.h"
 #include "engine/ui/EventSystem.h"
 #include "simulator/SimulationController.h"
 #include "simulator/engine/SimResultsText.h"
@@ -128,10 +133,12 @@ TEST_F(SimulatorScreenThreaded, ARunPlaysTheBestChartOfItsRulesOrTheEditedChartA
   press("BasicStrategyBtn");
   press("H99");  // edited while the best chart is chosen: replaced when the run starts
   ASSERT_EQ(textOf("H99"), "Rp");
+  EXPECT_TRUE(named("BestChartLine")->activeSelf()) << "the chart tab says so";
   type("DecksToUseInput", "2");
   type("DeckPenetrationInput", "60");
   press("RampPreset1");
   startRun("4");
+  EXPECT_FALSE(named("BestChartLine")->activeSelf()) << "the chart shown is the one the run plays";
   const SimStrategyChart twoDeck = SimStrategyChart::GenerateStrategyLists(true, true, false, false, true);
   EXPECT_EQ(sim().currentRun()->chart().hardBSList, twoDeck.hardBSList);
   EXPECT_EQ(sim().strategyChart.hardBSList, twoDeck.hardBSList);
@@ -144,6 +151,7 @@ TEST_F(SimulatorScreenThreaded, ARunPlaysTheBestChartOfItsRulesOrTheEditedChartA
   // With the custom chart chosen, the edit is what the run plays.
   press("CustomStrategyButton");
   press("H99");
+  EXPECT_FALSE(named("BestChartLine")->activeSelf());
   SimStrategyChart edited = sim().strategyChart;
   ASSERT_EQ(edited.cell(ChartKind::Hard, 99), ActionSurrenderElseSplit);
   startRun("4");
@@ -151,6 +159,20 @@ TEST_F(SimulatorScreenThreaded, ARunPlaysTheBestChartOfItsRulesOrTheEditedChartA
   EXPECT_EQ(textOf("H99"), "Rp");
   waitForResults();
   EXPECT_NE(textOf("SimRulesText").find("Basic Strategy Chart Used: Custom"), std::string::npos);
+}
+
+// A run counter at the largest int (a long life, or a damaged file) stays there.
+TEST_F(SimulatorScreenThreaded, TheRunCounterStopsAtTheLargestInt) {
+  constexpr int kLargest = std::numeric_limits<int>::max();
+  AppController::app->totalSimulations = kLargest - 1;
+  for (int runs = 0; runs < 2; ++runs) {
+    startRun("4");
+    EXPECT_EQ(AppController::app->totalSimulations, kLargest);
+    EXPECT_EQ(savedStats().totalSimulations, kLargest);
+    waitForResults();
+    EXPECT_EQ(textOf("simsRunText"), "Sims Run: 2147483647");
+    press("clearResultsButton");
+  }
 }
 
 TEST_F(SimulatorScreenThreaded, LeavingMidRunReturnsWithinAFrameAndTheNextVisitStartsClean) {
@@ -181,5 +203,50 @@ TEST_F(SimulatorScreenThreaded, LeavingMidRunReturnsWithinAFrameAndTheNextVisitS
     EXPECT_FALSE(sim().showingResults);
   }
   EXPECT_EQ(AppController::app->totalSimulations, 2);
+}
+
+TEST_F(SimulatorScreenThreaded, EveryStepThatHandlersListsOnTheResultsCanBePlayedAndNoneBeforeThem) {
+  std::ostringstream out;
+  engine::ScriptRunner script{*engine, *run, nullptr, out};
+  auto listed = [&] {
+    out.str("");
+    EXPECT_TRUE(script.step("handlers"));
+    std::vector<std::string> steps;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) steps.push_back(line.substr(0, line.find("  #")));
+    return steps;
+  };
+  auto contains = [](const std::vector<std::string>& steps, const std::string& step) {
+    return std::find(steps.begin(), steps.end(), step) != steps.end();
+  };
+  // The chart and ramp tabs visited and edited, and the run started from the ramp tab.
+  auto runFromTheRampTab = [&] {
+    sim().runOptions.engineGap = std::chrono::milliseconds(200);
+    for (const char* step :
+         {"type ShoesToRunInput 8", "click settingsButtonPress 3", "press H44", "click settingsButtonPress 2",
+          "click BettingRampButtonPress 3", "click runSimButtonPress"})
+      ASSERT_TRUE(script.step(step)) << step << ": " << out.str();
+  };
+
+  // While the shoes are played the results' buttons are not there for either.
+  runFromTheRampTab();
+  EXPECT_FALSE(contains(listed(), "click resultsPagePress 1"));
+  out.str("");
+  EXPECT_FALSE(script.step("click resultsPagePress 1"));
+  EXPECT_EQ(out.str(), "script: the button for 'resultsPagePress 1' is off screen\n");
+
+  waitForResults();
+  run->frame();
+  const std::vector<std::string> onResults = listed();
+  EXPECT_TRUE(contains(onResults, "click resultsPagePress 1"));
+  for (const std::string& step : onResults) {
+    SCOPED_TRACE(step);
+    openSimulator();
+    runFromTheRampTab();
+    waitForResults();
+    run->frame();
+    out.str("");
+    EXPECT_TRUE(script.step(step)) << out.str();
+  }
 }
 }  // namespace

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/ChartActionStyle.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "simulator/SimulatorScreen.h"
@@ -290,6 +292,73 @@ TEST_F(SimulatorScreenTest, ChartCellsCycleByTheirLabelAndPresetsRestoreTheChart
   EXPECT_TRUE(chosen("UseBestStrategyButton"));
 }
 
+TEST_F(SimulatorScreenTest, ChartCellsShowEachActionInTheColourOfEveryChart) {
+  press("BasicStrategyBtn");
+  // A pair cell through its whole cycle shows every label once.
+  for (int step = 0; step < 8; ++step) {
+    press("P20");
+    const auto* cell = named("P20")->get<engine::Image>();
+    EXPECT_EQ(cell->color, chartCellStyle(sim().strategyChart.cell(ChartKind::Pair, 20), true).colour)
+        << textOf("P20");
+  }
+  const std::pair<const std::vector<engine::Ref<engine::Button>>*, ChartKind> charts[] = {
+      {&sim().hardButtons, ChartKind::Hard},
+      {&sim().softButtons, ChartKind::Soft},
+      {&sim().pairButtons, ChartKind::Pair}};
+  for (const auto& [cells, kind] : charts)
+    for (std::size_t i = 0; i < cells->size(); ++i) {
+      const engine::Object& cell = (*cells)[i]->object();
+      EXPECT_EQ(cell.get<engine::Image>()->color,
+                chartCellStyle(sim().strategyChart.cell(kind, static_cast<int>(i)), true).colour)
+          << cell.name();
+      EXPECT_EQ(cell.getInChildren<engine::Text>()->color, kChartActionInk) << cell.name();
+    }
+}
+
+TEST_F(SimulatorScreenTest, TheBestLineShowsWhileARunWouldPlayTheBestChartInsteadOfTheOneShown) {
+  const auto lineShown = [&] { return named("BestChartLine")->activeSelf(); };
+  press("BasicStrategyBtn");
+  EXPECT_FALSE(lineShown()) << "the start chart is the best chart of the start rules";
+
+  // Presets and edits against the best chart, and the choice between best and custom.
+  press("ChartPreset4");
+  EXPECT_TRUE(lineShown());
+  press("CustomStrategyButton");
+  EXPECT_FALSE(lineShown()) << "custom plays the chart shown";
+  press("UseBestStrategyButton");
+  EXPECT_TRUE(lineShown());
+  press("ChartPreset0");
+  EXPECT_FALSE(lineShown());
+  // A hard cell goes H, S, Dh, Ds, Rh and back to H: the edit undone leaves nothing to replace.
+  for (int press_ = 0; press_ < 5; ++press_) {
+    press("H0");
+    EXPECT_EQ(lineShown(), press_ < 4) << textOf("H0");
+  }
+
+  // The best chart follows the rules and the decks set on the other tabs.
+  const struct {
+    const char* dealerHitsSoft17;
+    const char* decks;
+    bool shown;
+  } cases[] = {
+      {"H17NoButton", "6", true},      // the chart shown is for H17
+      {"H17YesButton", "2", true},     // a multi-deck chart against two decks
+      {"H17YesButton", "3", false},    // three decks and up play the multi-deck chart
+      {"H17YesButton", "abc", false},  // no run can start
+  };
+  for (const auto& c : cases) {
+    press("TableRulesBtn");
+    press(c.dealerHitsSoft17);
+    press("BasicsBtn");
+    type("DecksToUseInput", c.decks);
+    press("BasicStrategyBtn");
+    EXPECT_EQ(lineShown(), c.shown) << c.dealerHitsSoft17 << ", " << c.decks << " decks";
+  }
+  type("DecksToUseInput", "2");
+  press("ChartPreset6");  // two decks, H17, double after split
+  EXPECT_FALSE(lineShown());
+}
+
 TEST_F(SimulatorScreenTest, RampStepsAndPresets) {
   press("BettingBtn");
   BettingRamp& ramp = sim().betRamp;
@@ -409,6 +478,14 @@ class SimulatorGuideTest : public SimulatorFixture {
     for (int i = 0; i < 100 && sim().pageTransitioning; ++i) run->frame();
     ASSERT_FALSE(sim().pageTransitioning);
   }
+  /// Whether Previous and Next can be pressed; one that cannot is drawn dimmed.
+  static void expectPageButtons(bool previous, bool next) {
+    for (const auto& [name, pressable] :
+         {std::pair{"PreviousPageButton", previous}, {"NextPageButton", next}}) {
+      EXPECT_EQ(button(name).interactable, pressable) << name;
+      EXPECT_EQ(button(name).stateTint(), pressable ? engine::kWhite : engine::Button::kDimmed) << name;
+    }
+  }
 };
 
 TEST_F(SimulatorGuideTest, OpensOnItsFirstPageAndTurnsPagesWithTheSlide) {
@@ -445,16 +522,19 @@ TEST_F(SimulatorGuideTest, OpensOnItsFirstPageAndTurnsPagesWithTheSlide) {
   EXPECT_EQ(pageX(1), 1105);
   EXPECT_EQ(textOf("GuidePages"), "Page 1 of " + std::to_string(pages));
 
-  // Previous on the first page and next on the last: no sound, no slide, the counter again.
-  button("PreviousPageButton").press();
+  // Previous on the first page and Next on the last cannot be pressed and are dimmed; the swipe
+  // that still reaches them turns nothing: no sound, no slide, the counter again.
+  expectPageButtons(false, true);
+  sim().PreviousPagePress();
   EXPECT_EQ(takeClips(), std::vector<std::string>{});
   EXPECT_FALSE(sim().pageTransitioning);
   for (int p = 1; p < pages; ++p) {
     button("NextPageButton").press();
+    expectPageButtons(true, p + 1 < pages);
     finishSlide();
   }
   takeClips();
-  button("NextPageButton").press();
+  sim().NextPagePress();
   EXPECT_EQ(takeClips(), std::vector<std::string>{});
   EXPECT_EQ(textOf("GuidePages"), "Page " + std::to_string(pages) + " of " + std::to_string(pages));
 
@@ -468,6 +548,7 @@ TEST_F(SimulatorGuideTest, OpensOnItsFirstPageAndTurnsPagesWithTheSlide) {
   EXPECT_EQ(sim().currPage, 0);
   EXPECT_EQ(pageX(0), 0);
   EXPECT_EQ(textOf("GuidePages"), "Page 1 of " + std::to_string(pages));
+  expectPageButtons(false, true);
 }
 
 TEST_F(SimulatorGuideTest, ReopenedDuringASlideTheGuideStillShowsItsFirstPage) {

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Scene.h"
+#include "engine/Script.h"
 #include "engine/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,6 +44,21 @@ class DrillFixture : private DrillFiles, public TableFixture {
     ASSERT_TRUE(button->interactable) << button->object().name() << " cannot be pressed";
     button->press();
   }
+  /// One script step ("click dealBtnPress", "press startBtn"): a press goes through the event
+  /// system, so a covered or hidden button fails the test.
+  void step(const std::string& line) {
+    scriptMessages.str("");
+    ASSERT_TRUE(engine::ScriptRunner(*engine, *run, nullptr, scriptMessages).step(line))
+        << line << ": " << scriptMessages.str();
+  }
+  void steps(const std::string& line, int times) {
+    for (int i = 0; i < times; ++i) step(line);
+  }
+  /// Frames until `object` shows, for at most `seconds` of game time.
+  void runUntilShown(const engine::Ref<engine::Object>& object, double seconds = 60) {
+    for (int i = 0; i < static_cast<int>(seconds / 0.02) && !shown(object); ++i) run->frame();
+    ASSERT_TRUE(shown(object)) << (object ? object->name() : "a missing object") << " did not show";
+  }
   static bool pressable(const engine::Ref<engine::Button>& button) {
     return button && button->interactable && button->object().activeInHierarchy();
   }
@@ -66,6 +83,8 @@ class DrillFixture : private DrillFiles, public TableFixture {
       if (auto* image = o->get<engine::Image>()) out.push_back(image->picture);
     return out;
   }
+
+  std::ostringstream scriptMessages;
 };
 
 }  // namespace testing_support

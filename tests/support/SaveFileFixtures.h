@@ -83,7 +83,7 @@ inline PlayModeStats everyStatSet() {
 inline AppStats everyFieldSet() {
   AppStats s;
   s.appVersion = 1.2f;
-  s.currentChipStack = -17.3f;
+  s.currentChipStack = 17.3f;
   s.totalSimulations = 3;
   s.totalAppLaunches = 4;
   s.totalGameLaunches = std::numeric_limits<int>::max();

@@ -1,5 +1,6 @@
 // The chart pictures are drawn from the strategy tables: painted without a window, each cell
-// shows the colour of the action the tables give it, and every named picture is drawn.
+// shows the colour of the action the tables give it, the top-22 charts show insurance at the
+// table's count, and every named picture is drawn.
 #include "table/StrategyChartPictures.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,11 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/ChartActionStyle.h"
 #include "engine/sdl/PictureRasterizer.h"
-#include "table/ChartActionStyle.h"
 
 namespace {
 using engine::Color;
@@ -141,6 +143,30 @@ TEST(StrategyChartPicturesTest, IndexCellsShowEachCountRangeInItsActionsColour) 
   ASSERT_EQ(indexCell(IndexSetFull, IndexTable::Stands, hard(12), 7), nullptr);
   const auto pixel = pixelIn(paint(stands), *blank);
   for (const auto& s : kChartActionStyles) EXPECT_FALSE(sameColour(pixel, s.colour)) << s.letter;
+}
+
+TEST(StrategyChartPicturesTest, TheTop22ChartsShowInsuranceAtTheCountTheTablePlays) {
+  const std::string play =
+      std::string(kInsuranceStyle.letter) + " \u2265 " + std::to_string(kInsuranceTrueCount);
+  for (const auto& [name, set] : {std::pair{"Top22_H17", IndexSetTop22}, {"Top22_S17", IndexSetTop22S17}}) {
+    SCOPED_TRACE(name);
+    const ChartPicture picture = indexChartPicture(name);
+    ASSERT_TRUE(picture.insurance.has_value());
+    EXPECT_EQ(picture.insurance->up, 11) << "insurance is offered against an ace only";
+    EXPECT_EQ(picture.insurance->section, 4) << "after the four tables";
+    EXPECT_EQ(picture.sections.size(), 5u);
+    EXPECT_TRUE(sameColour(pixelIn(paint(picture), *picture.insurance), kInsuranceStyle.colour));
+    EXPECT_TRUE(hasText(picture.spec, play));
+    // Insurance makes the 22: every cell of the set's four tables, and insurance.
+    int plays = 1;
+    for (const IndexTable table :
+         {IndexTable::Surrenders, IndexTable::Splits, IndexTable::Doubles, IndexTable::Stands})
+      for (const IndexHand& hand : indexRows(set, table))
+        for (int up = 2; up <= 11; ++up) plays += indexCell(set, table, hand, up) ? 1 : 0;
+    EXPECT_EQ(plays, 22);
+  }
+  for (const auto& s : kChartActionStyles) EXPECT_FALSE(kInsuranceStyle.colour == s.colour) << s.letter;
+  EXPECT_FALSE(indexChartPicture("Full_Stands").insurance.has_value()) << "a full chart's tab is one table";
 }
 
 TEST(StrategyChartPicturesTest, EveryNamedPictureIsDrawnAndTitledWithItsRules) {

@@ -1,8 +1,11 @@
-// The table's layout, checked on the real scene as rounds are played through its buttons: at every
-// frame, no two things a player must tell apart overlap (cards of different hands, chips of
-// different stakes, totals, bet labels, result marks, the turn arrow, notices, offers, the shoe's
-// and tray's labels, the rail's controls), and at each named state no text overflows its box. Each
-// state is also drawn to a PNG (under the test output folder, table_layout/) and sampled.
+// The table's layout on every screen of testing_support::kLayoutScreens, checked on the real scene
+// as rounds are played through its buttons: at every frame, no two things a player must tell apart
+// overlap (cards of different hands, chips of different stakes, totals, bet labels, result marks,
+// the turn arrow, notices, offers, alerts, the felt's print, the shoe's and tray's labels, the
+// rail's controls). At each named state the shared check (support/LayoutCheck.h) finds that no text
+// overflows its box, every picture exists, nothing runs off the screen and the state's objects are
+// seen, and writes the screen to a PNG (<test output>/TableLayout/<screen>/), which some states
+// sample; over the table's panels the shared check's own overlap rules hold too.
 //
 // What is checked is data:
 // - kElements lists what lies on the table, by object name, by tag (every object carrying it) or as
@@ -12,6 +15,8 @@
 // - kMayOverlap lists the pairs of groups that may overlap. Objects found by one tag form one group
 //   (the cards of a hand, the chips of a stake), each named object is a group of its own, and a
 //   pair names two groups (a group may be written as its kind, "card", to mean any of that kind).
+//   kMayCoverWhole lists pairs that may overlap only when the first covers the second whole, and
+//   kGaps pairs that must keep a gap a player sees.
 // - Each state lists the groups or objects that must be on screen when it is checked, so that a
 //   check never passes because the thing it looks at is missing.
 //
@@ -24,23 +29,34 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/ChartActionStyle.h"
+#include "core/cards/BasicStrategyChart.h"
+#include "engine/Notice.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "support/LayoutCheck.h"
 #include "support/RoundFixture.h"
+#include "support/SaveFailure.h"
+#include "table/IndexPlays.h"
+#include "table/StrategyChartPictures.h"
 
 namespace {
 using engine::Object;
 using testing_support::cards;
+using testing_support::LayoutCheck;
+using testing_support::LayoutRules;
+using testing_support::LayoutScreen;
 using testing_support::RoundFixture;
 
 enum class Find { ByName, ByTag, ChildrenOf };
@@ -85,9 +101,11 @@ const std::vector<ElementKind> kElements = {
     {"notice",
      Find::ByName,
      {"placeABetNotification", "checkBlackjackImg", "noBlackjackImg", "shufflingDecksImg",
-      "gestureNotifcationBox", "OutOfChipsDisplay"}},
+      "gestureNotifcationBox", "OutOfChipsDisplay", engine::Notice::kBoxName}},
     {"offer", Find::ByName, perSeat({"Pos#Insurance"})},
     {"label", Find::ByName, {"ShoeSizeTxt", "ShoePenTxt", "DiscardTraySizeBox"}},
+    // The lines printed on the felt.
+    {"print", Find::ByName, {"FeltPrintBlackjack", "FeltPrintInsurance"}},
     {"shoe", Find::ByName, {"ShoeImage"}},
     // The dealer's chip tray and the discard tray (the frame of the shoe's size that is shown).
     {"tray",
@@ -128,8 +146,14 @@ const std::vector<std::pair<std::string, std::string>> kMayOverlap = {
     {"card", "DiscardTray_6DeckTop"},
     {"card", "DiscardTray_8DeckTop"},
     {"card", "DiscardTray_DDTop"},
-    // The gesture notice, low over the dealer's hand, reaches the chip tray's edge.
-    {"gestureNotifcationBox", "DealerChipTray"},
+    // What is played on the felt (cards, chips, their labels, marks and the arrow) lies over its
+    // print, as on a casino table.
+    {"card", "print"},
+    {"chips", "print"},
+    {"total", "print"},
+    {"bet", "print"},
+    {"mark", "print"},
+    {"arrow", "print"},
     // The cut card, out for a shoe's last round, stands in front of the shoe it came from.
     {"CutCard", "ShoeImage"},
     // The score's column, which folds away at its button, lies over seat 3's lower-left split
@@ -140,6 +164,28 @@ const std::vector<std::pair<std::string, std::string>> kMayOverlap = {
     // A bot's word shows over the skill line of its own panel.
     {"Pos1ActionVoiceBox", "Pos1AutoPlayDisplay"},
     {"Pos3ActionVoiceBox", "Pos3AutoPlayDisplay"},
+    // The short notice (a save that fails) lies on the dealer's chip rack, which only decorates.
+    {engine::Notice::kBoxName, "DealerChipTray"},
+};
+
+// The generic rules, for the panels over the darkened table, where the watch does not look.
+const LayoutRules kPanelRules = {};
+
+// Pairs of groups where the first may lie over the second only when it covers it whole: a notice
+// hides the felt's print, but one that cuts a line of it in half reads as broken.
+const std::vector<std::pair<std::string, std::string>> kMayCoverWhole = {
+    {"notice", "print"},
+    {"errorAlertDisplay", "print"},
+};
+
+// Pairs of groups that must keep a gap a player sees between them, in layout units: a result
+// mark that touches the dealer's chip tray reads as part of it.
+struct Gap {
+  std::string first, second;
+  float units;
+};
+const std::vector<Gap> kGaps = {
+    {"mark", "tray", 12},
 };
 
 struct Rect {
@@ -158,6 +204,11 @@ struct Rect {
 bool overlap(const Rect& a, const Rect& b) {
   return std::min(a.x1, b.x1) - std::max(a.x0, b.x0) > 1 && std::min(a.y1, b.y1) - std::max(a.y0, b.y0) > 1;
 }
+bool inside(const Rect& inner, const Rect& outer) {
+  return inner.x0 >= outer.x0 - 1 && inner.y0 >= outer.y0 - 1 && inner.x1 <= outer.x1 + 1 &&
+         inner.y1 <= outer.y1 + 1;
+}
+Rect grown(const Rect& r, float by) { return {r.x0 - by, r.y0 - by, r.x1 + by, r.y1 + by}; }
 std::ostream& operator<<(std::ostream& out, const Rect& r) {
   return out << "[" << std::lround(r.x0) << ".." << std::lround(r.x1) << " x " << std::lround(r.y0) << ".."
              << std::lround(r.y1) << "]";
@@ -243,13 +294,28 @@ class LayoutWatch : public engine::Component {
     return it == index.end() ? nullptr : it->second;
   }
 
+  /// Whether a pair of groups is named by a rule's pair, in either order (first = a when `ordered`).
+  static bool names(const Element& a, const Element& b, const std::string& first, const std::string& second,
+                    bool ordered = false) {
+    auto is = [](const Element& e, const std::string& g) { return g == e.group || g == e.kind; };
+    return (is(a, first) && is(b, second)) || (!ordered && is(a, second) && is(b, first));
+  }
+
   static bool mayOverlap(const Element& a, const Element& b) {
     if (a.group == b.group) return true;
-    auto names = [](const Element& e, const std::string& g) { return g == e.group || g == e.kind; };
-    return std::any_of(kMayOverlap.begin(), kMayOverlap.end(), [&](const auto& pair) {
-      return (names(a, pair.first) && names(b, pair.second)) ||
-             (names(a, pair.second) && names(b, pair.first));
-    });
+    for (const auto& [over, under] : kMayCoverWhole)
+      if ((names(a, b, over, under, true) && inside(b.rect, a.rect)) ||
+          (names(b, a, over, under, true) && inside(a.rect, b.rect)))
+        return true;
+    return std::any_of(kMayOverlap.begin(), kMayOverlap.end(),
+                       [&](const auto& pair) { return names(a, b, pair.first, pair.second); });
+  }
+
+  /// The gap the pair must keep, in world units (0: they may only not overlap).
+  [[nodiscard]] float gap(const Element& a, const Element& b) const {
+    for (const Gap& g : kGaps)
+      if (names(a, b, g.first, g.second)) return g.units * object().lossyScale().x;
+    return 0;
   }
 
   void check() {
@@ -257,10 +323,13 @@ class LayoutWatch : public engine::Component {
     for (std::size_t i = 0; i < now.size(); ++i)
       for (std::size_t j = i + 1; j < now.size(); ++j) {
         const Element &a = now[i], &b = now[j];
-        if (!a.resting || !b.resting || mayOverlap(a, b) || !overlap(a.rect, b.rect)) continue;
+        if (!a.resting || !b.resting || a.group == b.group) continue;
+        const float apart = gap(a, b);
+        if (!overlap(grown(a.rect, apart), b.rect) || (apart == 0 && mayOverlap(a, b))) continue;
         std::ostringstream fault;
-        fault << state << ": " << a.name << " (" << a.kind << ") " << a.rect << " overlaps " << b.name << " ("
-              << b.kind << ") " << b.rect;
+        fault << state << ": " << a.name << " (" << a.kind << ") " << a.rect
+              << (apart > 0 ? " is too close to " : " overlaps ") << b.name << " (" << b.kind << ") "
+              << b.rect;
         if (reported_.insert(a.name + "|" + b.name + "|" + state).second) faults.push_back(fault.str());
       }
   }
@@ -270,22 +339,19 @@ class LayoutWatch : public engine::Component {
   std::set<std::string> reported_;
 };
 
-class TableLayout : public RoundFixture {
+class TableLayout : public RoundFixture, public testing::WithParamInterface<LayoutScreen> {
  protected:
-  TableLayout() {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::filesystem::create_directories(dir);
-    backend = std::make_unique<engine::sdl::Backend>(*engine, engine::sdl::Options{.headless = true});
-  }
   void TearDown() override { reportOverlaps(); }
 
   /// Puts the watch on the table now open.
-  void watchTable() { watch = named("Canvas")->add<LayoutWatch>(); }
+  void watchTable() {
+    watch = named("Canvas")->add<LayoutWatch>();
+    run->frame();  // so that the next frame finds what rests
+  }
   /// Reports what the watch saw; a test calls it before it reopens the table, which ends the watch.
   void reportOverlaps() {
     if (!watch) return;
-    for (const std::string& fault : watch->faults) ADD_FAILURE() << fault;
+    for (const std::string& fault : watch->faults) ADD_FAILURE() << GetParam().name << ", " << fault;
     watch->faults.clear();
   }
 
@@ -305,10 +371,24 @@ class TableLayout : public RoundFixture {
   void visitPanels(const std::vector<PanelVisit>& panels) {
     for (const PanelVisit& panel : panels) {
       for (const std::string& move : panel.opening) press(move);
-      EXPECT_TRUE(named(panel.shown)) << panel.state << ": " << panel.shown << " is not on screen";
-      checkState(panel.state, {});
+      watch->state = panel.state;
+      run->frame();
+      layout.check(panel.state, {panel.shown});
       for (const std::string& move : panel.closing) press(move);
     }
+  }
+
+  /// The gap between two groups on screen now (0 where they touch or are missing), in layout units.
+  [[nodiscard]] float gapBetween(const std::string& a, const std::string& b) {
+    Rect ra, rb;
+    for (const Element& e : watch->elements()) {
+      if (e.group == a) ra.add(e.rect);
+      if (e.group == b) rb.add(e.rect);
+    }
+    if (ra.empty() || rb.empty()) return 0;
+    const float dx = std::max({0.0f, ra.x0 - rb.x1, rb.x0 - ra.x1});
+    const float dy = std::max({0.0f, ra.y0 - rb.y1, rb.y0 - ra.y1});
+    return std::hypot(dx, dy) / unit();
   }
 
   /// The groups, and the names of the objects, on screen now.
@@ -318,33 +398,86 @@ class TableLayout : public RoundFixture {
     return out;
   }
 
-  /// Checks a named state: the groups it must show are there, nothing overlaps, no text overflows;
+  /// Checks a named state: the groups it must show are there, nothing overflows, every picture
+  /// exists, nothing runs off the screen (support/LayoutCheck.h; the watch checks the overlaps);
   /// the screen is kept as a PNG and read back.
   engine::sdl::RasterImage checkState(const std::string& name, const std::vector<std::string>& shown) {
     watch->state = name;
+    run->frame();  // the watch looks at what moved into the state once it rests
     run->frame();
     const std::set<std::string> groups = shownGroups();
     for (const std::string& g : shown)
-      EXPECT_TRUE(groups.count(g)) << name << ": " << g << " is not on screen";
-    const std::string file = dir + "/" + name + ".png";
-    std::filesystem::remove(file);
-    EXPECT_TRUE(backend->screenshot(file)) << name;
-    for (const auto& o : backend->textOverflows())
-      ADD_FAILURE() << name << ": the text '" << o.text << "' of " << o.object << " needs " << o.width
-                    << " x " << o.height << " in a box of " << o.boxWidth << " x " << o.boxHeight;
-    EXPECT_FALSE(logs.contains("No picture named")) << name << ": every picture the table shows exists";
-    engine::sdl::RasterImage shot = engine::sdl::readPng(file);
-    EXPECT_EQ(shot.width, 2560) << name;
-    EXPECT_EQ(shot.height, 1440) << name;
+      EXPECT_TRUE(groups.count(g)) << GetParam().name << ", " << name << ": the watch does not see " << g;
+    engine::sdl::RasterImage shot = layout.checkAllButOverlaps(name, shown);
+    EXPECT_EQ(shot.width, GetParam().width) << name;
+    EXPECT_EQ(shot.height, GetParam().height) << name;
     return shot;
   }
 
-  /// Brightness (0..765) of the screen at an object's centre, moved by (dx, dy).
+  /// Buttons whose shorter side, and labels whose letters, are drawn at least 130 and 40 layout
+  /// units on this screen.
+  static void expectLargeEnoughForAPhone(const std::vector<const char*>& buttons,
+                                         const std::vector<const char*>& labels) {
+    for (const char* button : buttons) {
+      const engine::Object* b = engine::world().findAny(button);
+      ASSERT_NE(b, nullptr) << button;
+      const engine::Vec3 scale = b->lossyScale();
+      EXPECT_GE(std::min(b->size.x * scale.x, b->size.y * scale.y), 130 * unit()) << button;
+    }
+    for (const char* label : labels) {
+      const engine::Object* o = engine::world().findAny(label);
+      ASSERT_NE(o, nullptr) << label;
+      EXPECT_GE(o->get<engine::Text>()->fontSize * o->lossyScale().y, 40 * unit()) << label;
+    }
+  }
+
+  /// World units (screen pixels) per unit of the 2560 x 1440 layout.
+  [[nodiscard]] static float unit() { return named("Canvas")->lossyScale().x; }
+
+  struct Rgb {
+    int r = 0, g = 0, b = 0;
+    [[nodiscard]] int brightness() const { return r + g + b; }
+    [[nodiscard]] int chroma() const { return std::max({r, g, b}) - std::min({r, g, b}); }
+  };
+  /// The screen's colour at an object's centre, moved by (dx, dy) layout units.
+  static Rgb colourAt(const engine::sdl::RasterImage& shot, const std::string& object, float dx = 0,
+                      float dy = 0) {
+    const engine::Vec3 p = named(object)->position();
+    const std::uint32_t c =
+        shot.at(static_cast<int>(p.x + dx * unit()), shot.height - 1 - static_cast<int>(p.y + dy * unit()));
+    return {static_cast<int>(c >> 16 & 0xff), static_cast<int>(c >> 8 & 0xff), static_cast<int>(c & 0xff)};
+  }
+
+  /// The screen's colour at a point of a chart cell (fractions of its size from its top left), in
+  /// the chart picture drawn by the image `object` at the last check; none where it is out of view.
+  std::optional<Rgb> cellColour(const engine::sdl::RasterImage& shot, const std::string& object,
+                                const ChartPicture& chart, const ChartCellPlace& cell, float across,
+                                float down) {
+    for (const engine::sdl::DrawnItem& item : layout.backend().drawnItems()) {
+      if (item.object->name() != object) continue;
+      const engine::sdl::DrawnBox& at = item.whole;
+      const float x =
+          at.x0 + (cell.x + cell.w * across) / static_cast<float>(chart.spec.width) * (at.x1 - at.x0);
+      const float y =
+          at.y1 - (cell.y + cell.h * down) / static_cast<float>(chart.spec.height) * (at.y1 - at.y0);
+      if (x < item.visible.x0 || x > item.visible.x1 || y < item.visible.y0 || y > item.visible.y1) return {};
+      const std::uint32_t c = shot.at(static_cast<int>(x), shot.height - 1 - static_cast<int>(y));
+      return Rgb{static_cast<int>(c >> 16 & 0xff), static_cast<int>(c >> 8 & 0xff),
+                 static_cast<int>(c & 0xff)};
+    }
+    return {};
+  }
+  static bool near(const Rgb& have, engine::Color want) {
+    auto close = [](int channel, float w) {
+      return std::abs(channel - static_cast<int>(std::lround(w * 255))) <= 6;
+    };
+    return close(have.r, want.r) && close(have.g, want.g) && close(have.b, want.b);
+  }
+
+  /// Brightness (0..765) of the screen at an object's centre, moved by (dx, dy) layout units.
   static int brightnessAt(const engine::sdl::RasterImage& shot, const std::string& object, float dx = 0,
                           float dy = 0) {
-    const engine::Vec3 p = named(object)->position();
-    const std::uint32_t c = shot.at(static_cast<int>(p.x + dx), shot.height - 1 - static_cast<int>(p.y + dy));
-    return static_cast<int>((c >> 16 & 0xff) + (c >> 8 & 0xff) + (c & 0xff));
+    return colourAt(shot, object, dx, dy).brightness();
   }
 
   /// Bets the chips on a seat (selecting it first), each once the buttons take it.
@@ -422,6 +555,29 @@ class TableLayout : public RoundFixture {
     press("CCTrainingOptionsBtnPress 5");  // "Only Indexes" to "Show All"
     press("CCTrainingOptionsCloseBtnPress");
   }
+  /// Basic-strategy practice deals every seat from the next deal on, as set on its options panel.
+  void dealEverySeat() {
+    press("CCTrainingOptionsBtnPress");
+    press("BSTrainingOptionsBtnPress 1");
+    press("BSTrainingOptionsBtnPress 1");
+    press("BSOptionDisplayCloseBtnPress");
+  }
+  /// Frames until seat `seat` acts and `handler` can be pressed.
+  void untilSeatCan(int seat, const std::string& handler) {
+    until([&] { return main().PosActing == seat && pressable(handler); },
+          "seat " + std::to_string(seat) + " can " + handler);
+  }
+  /// Frames until basic-strategy practice shows a mistake's mark and alert.
+  void untilMistakeShown(const std::string& what) {
+    until([] { return shown("errorAlertDisplay") && marks() == 1; }, what);
+  }
+  /// Basic-strategy practice dealing every seat, its next round dealt from `ranks` (seat by seat
+  /// from seat 1, the hole card after the first round and the up card last, then the draws).
+  void openThreeSeatPractice(const std::string& ranks) {
+    openPracticeTable(PlayModeBSTraining);
+    dealEverySeat();
+    stackNextPracticeRound(ranks);
+  }
   /// Basic-strategy practice deals each round as the last one ends: the round in play is made the
   /// last of its shoe, and the next shoe is stacked while it is being shuffled. The player stands
   /// on every decision until then.
@@ -443,54 +599,46 @@ class TableLayout : public RoundFixture {
     ASSERT_TRUE(script.step("type " + field + " " + typed)) << messages.str();
   }
 
-  const std::string dir = std::string(BJT_TEST_OUTPUT_DIR) + "/table_layout";
-  std::unique_ptr<engine::sdl::Backend> backend;
+  /// From now on no save can be written: the next step that saves puts up the notice.
+  void blockSaves() { testing_support::blockSaves(*engine); }
+  [[nodiscard]] bool saveNoticeShown() const { return testing_support::saveNoticeShown(engine->world); }
+
+  // Played by the tests of one seat each (below).
+  void botSplitsIntoFourHands(int seat);
+  void fourSplitHandsOfFiveCards(int splitter);
+  void practiceMarksOnFourSplitHands(int splitter);
+
+  LayoutCheck layout{*engine, GetParam(), "TableLayout", kPanelRules};
   LayoutWatch* watch = nullptr;
 };
 
 // What a phone held sideways must show large enough: the reference screen is about 390 points
 // tall there, so 130 units are about 35 points.
-TEST_F(TableLayout, CardsButtonsAndLabelsAreLargeEnoughForAPhone) {
+TEST_P(TableLayout, CardsButtonsAndLabelsAreLargeEnoughForAPhone) {
   open();
   const engine::Object* card = engine::world().findTemplate("cardTemplate");
   ASSERT_NE(card, nullptr);
-  EXPECT_GE(card->size.y, 0.18f * 1440) << "a card is at least 18 % of the screen's height";
-  for (const char* button : {"chip5Btn", "chip500Btn", "clearBetBtn", "placeBetBtn", "hitBtn", "surrenderBtn",
-                             "Pos1InsuranceYesBtn", "Pos3InsuranceNoBtn", "addBotBtn"}) {
-    const engine::Object* b = engine::world().findAny(button);
-    ASSERT_NE(b, nullptr) << button;
-    EXPECT_GE(std::min(b->size.x, b->size.y), 130.0f) << button;
-  }
-  for (const char* label :
-       {"HT_Pos2MainTxt", "HT_Pos1H3Txt", "HT_DealerTxt", "Pos3BetTotalTxt", "Pos2H4BetTotalTxt",
-        "Pos1InsuranceTotalTxt", "DiscardAmntTxt", "ShoeSizeTxt", "BankrollAmount"}) {
-    const engine::Object* o = engine::world().findAny(label);
-    ASSERT_NE(o, nullptr) << label;
-    EXPECT_GE(o->get<engine::Text>()->fontSize, 40.0f) << label;
-  }
+  EXPECT_GE(card->size.y * unit(), 0.18f * static_cast<float>(GetParam().height))
+      << "a card is at least 18 % of the screen's height";
+  expectLargeEnoughForAPhone(
+      {"chip5Btn", "chip500Btn", "clearBetBtn", "placeBetBtn", "hitBtn", "surrenderBtn",
+       "Pos1InsuranceYesBtn", "Pos3InsuranceNoBtn", "addBotBtn"},
+      {"HT_Pos2MainTxt", "HT_Pos1H3Txt", "HT_DealerTxt", "Pos3BetTotalTxt", "Pos2H4BetTotalTxt",
+       "Pos1InsuranceTotalTxt", "DiscardAmntTxt", "ShoeSizeTxt", "BankrollAmount"});
 }
 
-TEST_F(TableLayout, BotPanelsAndTheMenuBarAreLargeEnoughForAPhone) {
+TEST_P(TableLayout, BotPanelsAndTheMenuBarAreLargeEnoughForAPhone) {
   open();
-  for (const char* button :
-       {"Pos1RemoveBotBtn", "Pos3RemoveBotBtn", "MenuButton", "HelpButton", "GetChipsButton"}) {
-    const engine::Object* b = engine::world().findAny(button);
-    ASSERT_NE(b, nullptr) << button;
-    EXPECT_GE(std::min(b->size.x, b->size.y), 130.0f) << button;
-  }
-  for (const char* label :
-       {"Pos1AutoSkillTxt", "Pos3AutoWinLoseTxt", "Pos1ActionVoiceTxt", "Pos3ActionVoiceTxt",
-        "Pos1RemoveBotTxt", "HelpButtonText", "GetChipsButtonText"}) {
-    const engine::Object* o = engine::world().findAny(label);
-    ASSERT_NE(o, nullptr) << label;
-    EXPECT_GE(o->get<engine::Text>()->fontSize, 40.0f) << label;
-  }
+  expectLargeEnoughForAPhone(
+      {"Pos1RemoveBotBtn", "Pos3RemoveBotBtn", "MenuButton", "HelpButton", "GetChipsButton"},
+      {"Pos1AutoSkillTxt", "Pos3AutoWinLoseTxt", "Pos1ActionVoiceTxt", "Pos3ActionVoiceTxt",
+       "Pos1RemoveBotTxt", "HelpButtonText", "GetChipsButtonText"});
 }
 
 // A bot of each of two skills at the outer seats beside the player: their panels and remove
 // buttons while betting, under the menu bar; then both answer the insurance offer in words while
 // the player's offer shows.
-TEST_F(TableLayout, TwoBotsBettingAndAnsweringInsurance) {
+TEST_P(TableLayout, TwoBotsBettingAndAnsweringInsurance) {
   open();
   seatTwoBotsAndBet();
   EXPECT_EQ(text("Pos3AutoSkillTxt"), "Card Counter");  // the longest skill name is on screen
@@ -514,10 +662,7 @@ TEST_F(TableLayout, TwoBotsBettingAndAnsweringInsurance) {
 // A basic-strategy bot dealt eights against the dealer's ten splits three times and hits each
 // split hand to 17 (2, 2, 2, 3), speaking each move, beside the player's 19 at seat 2; the dealer
 // draws a ten to 16 (a six in the hole) and busts, so every hand is paid.
-class BotSplitSeat : public TableLayout, public ::testing::WithParamInterface<int> {};
-
-TEST_P(BotSplitSeat, FourSplitHandsAndItsWordsBesideThePlayersHand) {
-  const int seat = GetParam();
+void TableLayout::botSplitsIntoFourHands(int seat) {
   const std::string s = std::to_string(seat);
   open();
   seatBot(seat, BotSkillBasicStrategy);
@@ -556,12 +701,12 @@ TEST_P(BotSplitSeat, FourSplitHandsAndItsWordsBesideThePlayersHand) {
       << "four stakes paid even money, and the next bet out";
 }
 
-INSTANTIATE_TEST_SUITE_P(TableLayout, BotSplitSeat, ::testing::Values(1, 3),
-                         [](const auto& info) { return "Seat" + std::to_string(info.param); });
+TEST_P(TableLayout, BotAtSeat1SplitsIntoFourHandsAndSpeaks) { botSplitsIntoFourHands(1); }
+TEST_P(TableLayout, BotAtSeat3SplitsIntoFourHandsAndSpeaks) { botSplitsIntoFourHands(3); }
 
 // The menu's pages, the add-bot dialog and the get-chips panel lie over the darkened table by
 // design; each is opened as a player would and its texts must fit their boxes.
-TEST_F(TableLayout, PanelsOverTheTableFitTheirTexts) {
+TEST_P(TableLayout, PanelsOverTheTableFitTheirTexts) {
   open();
   visitPanels({
       {"panel_add_bot", {"addBotBtnPress"}, "addBotDisplay", {"addBotCloseBtnPress"}},
@@ -589,7 +734,7 @@ TEST_F(TableLayout, PanelsOverTheTableFitTheirTexts) {
   EXPECT_FALSE(named("menuBG")) << "every panel is closed again";
 }
 
-TEST_F(TableLayout, BettingOnThreeSeats) {
+TEST_P(TableLayout, BettingOnThreeSeats) {
   open();
   const auto before = checkState("betting_open", {"placeABetNotification", "arrow", "chip500Btn"});
   bet(1, {100, 25, 5});
@@ -611,7 +756,7 @@ TEST_F(TableLayout, BettingOnThreeSeats) {
             drawnRect(*engine::findWithTag("Pos1BetChips").back()).y1);
 }
 
-TEST_F(TableLayout, InsuranceOfferedAtEverySeat) {
+TEST_P(TableLayout, InsuranceOfferedAtEverySeat) {
   open();
   // A pair of nines for each seat against the dealer's ace; the hole card is a seven.
   stackShoe(cards("9997999A"));
@@ -633,10 +778,7 @@ TEST_F(TableLayout, InsuranceOfferedAtEverySeat) {
 
 // Four split hands of five cards at one seat, five-card hands at the others; the dealer stands on
 // 17. The splitting seat is dealt eights until it has split three times, then small cards.
-class SplitSeat : public TableLayout, public ::testing::WithParamInterface<int> {};
-
-TEST_P(SplitSeat, FourSplitHandsOfFiveCardsBesideFiveCardHands) {
-  const int splitter = GetParam();
+void TableLayout::fourSplitHandsOfFiveCards(int splitter) {
   auto first = [&](int seat) { return seat == splitter ? "8" : seat == 1 ? "2" : "3"; };
   auto second = [&](int seat) { return seat == splitter ? "8" : seat == 1 ? "3" : "4"; };
   std::string shoeOrder;
@@ -706,10 +848,11 @@ TEST_P(SplitSeat, FourSplitHandsOfFiveCardsBesideFiveCardHands) {
   untilNextBetting();
 }
 
-INSTANTIATE_TEST_SUITE_P(TableLayout, SplitSeat, ::testing::Values(1, 2, 3),
-                         [](const auto& info) { return "Seat" + std::to_string(info.param); });
+TEST_P(TableLayout, FourSplitHandsOfFiveCardsAtSeat1) { fourSplitHandsOfFiveCards(1); }
+TEST_P(TableLayout, FourSplitHandsOfFiveCardsAtSeat2) { fourSplitHandsOfFiveCards(2); }
+TEST_P(TableLayout, FourSplitHandsOfFiveCardsAtSeat3) { fourSplitHandsOfFiveCards(3); }
 
-TEST_F(TableLayout, EveryMarkBesideItsHandAndTheDealerWithSixCards) {
+TEST_P(TableLayout, EveryMarkBesideItsHandAndTheDealerWithSixCards) {
   open();
   // Seat 1 a natural, seat 2 hits 16 to a bust, seat 3 stands on 15; the dealer holds 2, 2 and
   // draws 2, 3, 4, T: six cards and a bust, so seat 3 wins. Dealt A T 7 and the hole card, K 6 8
@@ -749,30 +892,21 @@ TEST_F(TableLayout, EveryMarkBesideItsHandAndTheDealerWithSixCards) {
   untilNextBetting();
 }
 
-TEST_F(TableLayout, PracticeBarsAndDisplaysAreLargeEnoughForAPhone) {
+TEST_P(TableLayout, PracticeBarsAndDisplaysAreLargeEnoughForAPhone) {
   open();
-  for (const char* button :
-       {"TrainingOptionsButton", "StrategyChartButton", "IndexChartButton", "ErrorsButton",
-        "ResetTrainingButton", "CCTrainingQuickDisplayShowHideBtn", "BSTrainingQuickDisplayCollapseBtn"}) {
-    const engine::Object* b = engine::world().findAny(button);
-    ASSERT_NE(b, nullptr) << button;
-    EXPECT_GE(std::min(b->size.x, b->size.y), 130.0f) << button;
-  }
-  for (const char* label :
-       {"TrainingOptionsButtonTxt", "ErrorsButtonTxt", "ResetTrainingButtonTxt", "StrategyChartButtonTxt",
-        "IndexChartButtonTxt", "CCQuickDisplayTitle", "CCQuickDisplayDECKSLabel", "CCQuickDisplayTCResultTxt",
-        "BSQuickDisplayTitle", "BSQuickDisplay4Label", "decisionTimeResultTxt", "bestActionAlertTxt",
-        "indexPlayAlertTxt", "errorAlertTxt", "betRampAlertTxt", "betRampAlertDescriptionTxt"}) {
-    const engine::Object* o = engine::world().findAny(label);
-    ASSERT_NE(o, nullptr) << label;
-    EXPECT_GE(o->get<engine::Text>()->fontSize, 40.0f) << label;
-  }
+  expectLargeEnoughForAPhone(
+      {"TrainingOptionsButton", "StrategyChartButton", "IndexChartButton", "ErrorsButton",
+       "ResetTrainingButton", "CCTrainingQuickDisplayShowHideBtn", "BSTrainingQuickDisplayCollapseBtn"},
+      {"TrainingOptionsButtonTxt", "ErrorsButtonTxt", "ResetTrainingButtonTxt", "StrategyChartButtonTxt",
+       "IndexChartButtonTxt", "CCQuickDisplayTitle", "CCQuickDisplayDECKSLabel", "CCQuickDisplayTCResultTxt",
+       "BSQuickDisplayTitle", "BSQuickDisplay4Label", "decisionTimeResultTxt", "bestActionAlertTxt",
+       "indexPlayAlertTxt", "errorAlertTxt", "betRampAlertTxt", "betRampAlertDescriptionTxt"});
 }
 
 // Counting practice with a bot at each outer seat: the practice bar, the count and the ramp's
 // suggestion while betting; the insurance advice beside the offer and the bots' answers; the
 // advice during a decision; a mistake's alert while the dealer draws.
-TEST_F(TableLayout, CountingPracticeWithABotAtEachOuterSeat) {
+TEST_P(TableLayout, CountingPracticeWithABotAtEachOuterSeat) {
   openPracticeTable(PlayModeCCTraining);
   adviseEveryDecision();
   seatTwoBotsAndBet();
@@ -810,7 +944,10 @@ TEST_F(TableLayout, CountingPracticeWithABotAtEachOuterSeat) {
   EXPECT_EQ(text("bestActionAlertTxt"), "Don't Insure");
   checkState("cc_insurance_advice", {"bestActionAlertDisplay", "Pos2Insurance", "Pos1ActionVoiceBox",
                                      "Pos3ActionVoiceBox", "HT_Dealer", "CCTrainingQuickDisplayBox"});
-  press("insuranceNoBtnPress 2");
+  press("insuranceYesBtnPress 2");  // against the advice: a mistake, shown beside the seat's hand
+  until([] { return shown("errorAlertDisplay"); }, "the insurance mistake's alert");
+  EXPECT_EQ(text("errorAlertTxt"), "Shouldn't have insured");
+  checkState("cc_insurance_mistake", {"errorAlertDisplay", "Pos2_MainHand", "HT_Pos2Main", "Pos1_MainHand"});
   untilDecision();
   EXPECT_EQ(text("bestActionAlertTxt"), "You should Hit");
   checkState("cc_decision_advice", {"bestActionAlertDisplay", "arrow", "HT_Pos2Main", "Pos1_MainHand",
@@ -840,21 +977,13 @@ TEST_F(TableLayout, CountingPracticeWithABotAtEachOuterSeat) {
 }
 
 // Basic-strategy practice dealing all three seats: the score beside three hands; the splitting
-// seat splits its eights three times against the dealer's seven, then doubles 10, hits 11 (a
-// mistake, which ends that hand), stands on 18 and on 17; the others stand on 17. Every decision
-// is marked on its hand.
-class PracticeSplitSeat : public TableLayout, public ::testing::WithParamInterface<int> {};
-
-TEST_P(PracticeSplitSeat, MarksOnFourSplitHandsBesideTheScore) {
-  const int splitter = GetParam();
+// seat splits its eights three times against the dealer's seven, then doubles 10, hits 11 and 18
+// (mistakes, which end those hands, each shown beside its hand) and stands on 17; the others stand
+// on 17. Every decision is marked on its hand.
+void TableLayout::practiceMarksOnFourSplitHands(int splitter) {
   const std::string s = std::to_string(splitter);
-  openPracticeTable(PlayModeBSTraining);
-  press("CCTrainingOptionsBtnPress");  // every seat from the next deal on
-  press("BSTrainingOptionsBtnPress 1");
-  press("BSTrainingOptionsBtnPress 1");
-  press("BSOptionDisplayCloseBtnPress");
-  // Seat by seat, the hole card after the first round and the up card last; then two more eights
-  // to split, hand 4's second card and its double, and the second cards of hands 3, 2 and 1.
+  // After the first two rounds two more eights to split, hand 4's second card and its double, and
+  // the second cards of hands 3, 2 and 1.
   std::string order;
   for (int seat = 1; seat <= 3; ++seat) order += seat == splitter ? "8" : "T";
   order += "T";
@@ -866,7 +995,7 @@ TEST_P(PracticeSplitSeat, MarksOnFourSplitHandsBesideTheScore) {
       "3"
       "T"
       "9";
-  stackNextPracticeRound(order);
+  openThreeSeatPractice(order);
   const int right = menu().correctActions, wrong = menu().wrongActions;
   untilDecision();
   checkState(
@@ -894,37 +1023,199 @@ TEST_P(PracticeSplitSeat, MarksOnFourSplitHandsBesideTheScore) {
     press("DoubleBtnPress");
     until([this] { return main().HandActing == 3 && pressable("HitBtnPress"); }, "hand 3's decision");
     press("HitBtnPress");
-    until([] { return shown("errorAlertDisplay") && marks() == 1; }, "the mistake's mark and alert");
+    untilMistakeShown("the mistake's mark and alert");
     EXPECT_EQ(text("errorAlertTxt"), "Best action was Double");
     checkState("bs_seat" + s + "_split_mistake",
                {"errorAlertDisplay", "Pos" + s + "_Hand3", "Pos" + s + "_Hand4", "HT_Pos" + s + "H3",
                 "BSTrainingQuickDisplayBox"});
-    until([this] { return main().HandActing == 2 && pressable("StandBtnPress"); }, "hand 2's decision");
-    press("StandBtnPress");
+    until([this] { return main().HandActing == 2 && pressable("HitBtnPress"); }, "hand 2's decision");
+    press("HitBtnPress");  // 18: a mistake in the right-hand column
+    untilMistakeShown("hand 2's mark and alert");
+    EXPECT_EQ(text("errorAlertTxt"), "Best action was Stand");
+    checkState("bs_seat" + s + "_split_mistake_right",
+               {"errorAlertDisplay", "Pos" + s + "_Hand2", "Pos" + s + "_Hand4", "HT_Pos" + s + "H2"});
     until([this] { return main().HandActing == 1 && pressable("StandBtnPress"); }, "hand 1's decision");
     press("StandBtnPress");
   }
-  EXPECT_EQ(menu().correctActions - right, 8);
-  EXPECT_EQ(menu().wrongActions - wrong, 1);
+  EXPECT_EQ(menu().correctActions - right, 7);
+  EXPECT_EQ(menu().wrongActions - wrong, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(TableLayout, PracticeSplitSeat, ::testing::Values(1, 2, 3),
-                         [](const auto& info) { return "Seat" + std::to_string(info.param); });
+TEST_P(TableLayout, PracticeMarksOnFourSplitHandsAtSeat1) { practiceMarksOnFourSplitHands(1); }
+TEST_P(TableLayout, PracticeMarksOnFourSplitHandsAtSeat2) { practiceMarksOnFourSplitHands(2); }
+TEST_P(TableLayout, PracticeMarksOnFourSplitHandsAtSeat3) { practiceMarksOnFourSplitHands(3); }
+
+// Basic-strategy practice dealing all three seats, each making a mistake: the alert that corrects
+// it shows beside the hand, at every seat, while the next seat plays and the dealer draws.
+TEST_P(TableLayout, MistakeAlertBesideEachSeatsMainHand) {
+  // 12 for every seat against the dealer's seven (a ten in the hole): standing is a mistake.
+  openThreeSeatPractice("TTTT2227");
+  for (int seat = 1; seat <= 3; ++seat) {
+    const std::string s = std::to_string(seat);
+    untilSeatCan(seat, "StandBtnPress");
+    press("StandBtnPress");
+    untilMistakeShown("seat " + s + "'s mistake");
+    EXPECT_EQ(text("errorAlertTxt"), "Best action was Hit");
+    // A mistake ends the hand, which then leaves the table.
+    checkState("bs_mistake_seat" + s + "_main",
+               {"errorAlertDisplay", "Pos" + s + "_MainHand", "HT_Pos" + s + "Main"});
+    EXPECT_LT(gapBetween("errorAlertDisplay", "Pos" + s + "_MainHand"), 60)
+        << "beside seat " << s << "'s hand";
+  }
+  until([this] { return player().getSize(0, 0) == 2 && !main().playerActing && shown("errorAlertDisplay"); },
+        "the dealer's turn");
+  checkState("bs_mistake_dealer_plays", {"errorAlertDisplay", "DealerHand", "HT_Dealer"});
+}
+
+// Every seat splits its eights once against the dealer's seven and hits both hands (11 and 18, both
+// mistakes): each alert shows in the row above the two split hands.
+TEST_P(TableLayout, MistakeAlertAboveEachSeatsTwoSplitHands) {
+  openThreeSeatPractice("888T8887" + std::string("3T3T3T"));  // then each seat's hands 2 and 1
+  for (int seat = 1; seat <= 3; ++seat) {
+    const std::string s = std::to_string(seat);
+    untilSeatCan(seat, "splitBtnPress");
+    press("splitBtnPress");
+    for (int hand = 2; hand >= 1; --hand) {
+      const std::string h = std::to_string(hand);
+      until([this, hand] { return main().HandActing == hand && pressable("HitBtnPress"); }, "hand " + h);
+      press("HitBtnPress");
+      untilMistakeShown("hand " + h + "'s mistake");
+      checkState("bs_mistake_seat" + s + "_split_hand" + h,
+                 {"errorAlertDisplay", "Pos" + s + "_Hand" + h, "HT_Pos" + s + "H" + h});
+      EXPECT_LT(gapBetween("errorAlertDisplay", "Pos" + s + "_Hand" + h), 250) << "above the split hand";
+    }
+  }
+}
+
+// With no chips the table halts under its banner, which leaves the felt's print whole.
+TEST_P(TableLayout, OutOfChipsBannerLeavesTheFeltsPrintWhole) {
+  AppController::app->currentChipStack = 0;
+  openTable();
+  watchTable();
+  ASSERT_TRUE(main().PlayerOutOfChips);
+  checkState("out_of_chips", {"OutOfChipsDisplay", "FeltPrintBlackjack", "FeltPrintInsurance",
+                              "GetChipsButton", "Bankroll", "MenuButton"});
+}
+
+// An action button that can be pressed shows its own colour, brighter than the dimmed grey of one
+// that cannot, so a player tells them apart at a glance (sampled from the screen): eights against
+// a seven first allow every action, then after a hit only Hit and Stand.
+TEST_P(TableLayout, EnabledActionButtonsLookEnabled) {
+  open();
+  stackShoe(
+      cards("8T87"
+            "2"));
+  bet(2, {25});
+  deal();
+  untilDecision();
+  const std::vector<std::string> buttons{"hitBtn", "standBtn", "doubleBtn", "splitBtn", "surrenderBtn"};
+  const auto enabled = checkState("actions_all_enabled", buttons);
+  press("HitBtnPress");
+  until([this] { return pressable("StandBtnPress") && !pressable("DoubleBtnPress"); }, "the next decision");
+  const auto dimmed = checkState("actions_hit_or_stand", buttons);
+  EXPECT_FALSE(pressable("surrenderBtnPress"));
+  // On the face below the label's left end.
+  auto face = [](const engine::sdl::RasterImage& shot, const std::string& button) {
+    return colourAt(shot, button, -110, -30);
+  };
+  int dimmedBrightest = 0, dimmedMostColoured = 0;
+  for (const char* button : {"doubleBtn", "splitBtn", "surrenderBtn"}) {
+    dimmedBrightest = std::max(dimmedBrightest, face(dimmed, button).brightness());
+    dimmedMostColoured = std::max(dimmedMostColoured, face(dimmed, button).chroma());
+  }
+  EXPECT_LT(dimmedMostColoured, 40) << "a dimmed button is grey";
+  for (const std::string& button : buttons) {
+    const Rgb c = face(enabled, button);
+    EXPECT_GT(c.brightness(), dimmedBrightest * 5 / 4) << button << " is brighter than a dimmed button";
+    EXPECT_GE(c.chroma(), 90) << button << " shows a colour, not grey";
+  }
+  for (const char* button : {"hitBtn", "standBtn"})
+    EXPECT_EQ(face(dimmed, button).brightness(), face(enabled, button).brightness()) << button;
+}
+
+// The table's chart viewers show the chart pictures every chart of the app shares, so each action
+// has the one letter and colour of core/ChartActionStyle.h: sampled on the screen, cells of the
+// strategy chart and of the index chart show the colours of the plays the tables give them.
+TEST_P(TableLayout, ChartViewersShowTheSharedActionStyle) {
+  openTable(PlayModeCCTraining);
+  watchTable();
+  press("tableConditionsBtnPress 7");  // late surrender, so the chart shows its surrender cells
+  press("TabelCondNextBtnPress");
+  press("CCTrainingSetupNextBtnPress");
+  untilBetting();
+  press("StrategyChartBtnPress");
+  const std::vector<std::string> charts = strategyChartPictureNames();
+  const std::string shownChart = named("BSChartImg")->get<engine::Image>()->picture;
+  const bool surrender = main().tableConditions.Surrender;
+  ASSERT_TRUE(surrender);
+  ASSERT_EQ(menu().BSChartOption, 0) << "the multi-deck H17 DAS chart";
+  EXPECT_EQ(shownChart, "Chart_H17_DAS_Surr");
+  EXPECT_NE(std::find(charts.begin(), charts.end(), shownChart), charts.end());
+  const ChartVariant variant{false, true, true};
+  const StrategyChart table = basicStrategyChart(variant);
+  const ChartPicture chart = strategyChartPicture(variant, surrender);
+  const auto shot =
+      layout.check("cc_viewer_strategy_cells", {"BSChartImg", "BSChartTab0", "StrategyChartCloseBtn"});
+  int sampled = 0;
+  for (const auto& [total, up] :
+       {std::pair{16, 10}, {17, 11}, {11, 11}, {12, 4}, {9, 3}, {12, 2}, {15, 10}}) {
+    const ActionCode code =
+        table.hard[static_cast<std::size_t>(upCardRow(up))][static_cast<std::size_t>(hardColumn(total))];
+    const ChartCellPlace* cell = chart.cell({IndexRowKind::Hard, total}, up);
+    ASSERT_NE(cell, nullptr);
+    if (const auto colour = cellColour(shot, "BSChartImg", chart, *cell, 0.15f, 0.2f)) {
+      ++sampled;
+      EXPECT_TRUE(near(*colour, chartCellStyle(code, surrender).colour))
+          << "hard " << total << " v " << up << " shows " << chartCellStyle(code, surrender).letter;
+    }
+  }
+  EXPECT_GE(sampled, 4) << "the hard totals are in view";
+  press("StrategyChartBtnPress 3");
+  EXPECT_EQ(named("BSChartLegendImage")->get<engine::Image>()->picture, kChartLegendPicture);
+  press("LegendCloseBtnPress");
+  press("StrategyChartCloseBtnPress");
+
+  press("IndexChartBtnPress");
+  const std::string shownIndex = named("Top22Img")->get<engine::Image>()->picture;
+  EXPECT_EQ(shownIndex, "Top22_H17");
+  const ChartPicture index = indexChartPicture(shownIndex);
+  const auto indexShot = layout.check("cc_viewer_index_cells", {"Top22Img", "IndexChartCloseBtn"});
+  struct Play {
+    IndexTable table;
+    IndexHand hand;
+    int up;
+  };
+  for (const Play& play : {Play{IndexTable::Stands, {IndexRowKind::Hard, 16}, 10},
+                           Play{IndexTable::Surrenders, {IndexRowKind::Hard, 15}, 10},
+                           Play{IndexTable::Doubles, {IndexRowKind::Hard, 10}, 10}}) {
+    const IndexCell* data = indexCell(IndexSetTop22, play.table, play.hand, play.up);
+    const ChartCellPlace* cell = index.cell(play.hand, play.up, static_cast<int>(play.table));
+    ASSERT_TRUE(data && cell) << play.hand.value << " v " << play.up;
+    for (int i = 0; i < data->count; ++i) {
+      const ActionCode action = data->parts[static_cast<std::size_t>(i)].action;
+      const float down = (static_cast<float>(i) + 0.5f) / static_cast<float>(data->count);
+      const auto colour = cellColour(indexShot, "Top22Img", index, *cell, 0.1f, down);
+      ASSERT_TRUE(colour) << "the top-22 chart is in view";
+      EXPECT_TRUE(near(*colour, indexActionStyle(action).colour))
+          << play.hand.value << " v " << play.up << ", range " << i << ": "
+          << indexActionStyle(action).letter;
+    }
+  }
+  press("IndexChartCloseBtnPress");
+}
 
 // The practice pages and panels lie over the darkened table by design; each is opened as a player
 // would, with the longest texts it can show, and its texts must fit their boxes.
-TEST_F(TableLayout, PracticePagesAndPanelsFitTheirTexts) {
+TEST_P(TableLayout, CountingPracticePagesAndPanelsFitTheirTexts) {
   openTable(PlayModeCCTraining);
   watchTable();
-  EXPECT_TRUE(shown("TableConditionsDisplay"));
-  checkState("cc_page_rules", {});
+  layout.check("cc_page_rules", {"TableConditionsDisplay"});
   typeIn("MinPenInput", "90");
   visitPanels({{"cc_page_penetration_error", {"TabelCondNextBtnPress"}, "PenetrationErrorDisplay"}});
   press("PenetrationErrorDisplayCloseBtnPress");
   typeIn("MinPenInput", "75");
   press("TabelCondNextBtnPress");
-  EXPECT_TRUE(shown("CCTrainingSetupDisplay"));
-  checkState("cc_page_ramp", {});
+  layout.check("cc_page_ramp", {"CCTrainingSetupDisplay"});
   press("CCTrainingSetupNextBtnPress");
   untilBetting();
   for (int i = 0; i < 100; ++i) menu().addError(" 16vT       Stand          Hit         +12   Index");
@@ -954,12 +1245,12 @@ TEST_F(TableLayout, PracticePagesAndPanelsFitTheirTexts) {
   });
   press("HelpMenuCloseBtnPress");
   EXPECT_FALSE(shown("menuBG")) << "every panel is closed again";
+}
 
-  reportOverlaps();
+TEST_P(TableLayout, BasicStrategyPracticePagesAndPanelsFitTheirTexts) {
   openTable(PlayModeBSTraining);
   watchTable();
-  EXPECT_TRUE(shown("TableConditionsDisplay"));
-  checkState("bs_page_rules", {});
+  layout.check("bs_page_rules", {"TableConditionsDisplay"});
   press("TabelCondNextBtnPress");
   menu().addError(" 16vT       Stand          Hit          ");
   visitPanels({
@@ -975,5 +1266,103 @@ TEST_F(TableLayout, PracticePagesAndPanelsFitTheirTexts) {
       {"bs_help", {"ErrorsCloseBtnPress", "HelpMenuBtnPress"}, "BSGamePlayHelpDisplay"},
   });
 }
+
+// A save that cannot be written puts up a short notice at the step that saved, once a run, for
+// five seconds, whatever lies on the table then; the watch judges it at every frame, as it does
+// the table's own notices. Each test is a run of its own, so each sees the notice once.
+
+// The session's start is saved as the table opens for betting.
+TEST_P(TableLayout, TheSaveNoticeAsTheTableOpensForBetting) {
+  blockSaves();
+  open();
+  ASSERT_TRUE(saveNoticeShown());
+  checkState("save_notice_betting", {engine::Notice::kBoxName, "placeABetNotification", "arrow", "chip500Btn",
+                                     "placeBetBtn", "addBotBtn", "HelpButton", "GetChipsButton"});
+}
+
+// The stake leaves the bankroll as the deal begins, and the deal is saved once it has landed.
+TEST_P(TableLayout, TheSaveNoticeAsTheCardsAreDealt) {
+  open();
+  // Dealt seat by seat, the hole card after the first round and the up card last: 19, 18 and 13
+  // against the dealer's seven, so no insurance is offered.
+  stackShoe(cards("9T69T877"));
+  for (int seat : {1, 2, 3}) bet(seat, {25});
+  until([this] { return pressable("betsReadyBtnPress"); }, "the bets land");
+  blockSaves();
+  press("betsReadyBtnPress");
+  until([this] { return saveNoticeShown(); }, "the notice");
+  checkState("save_notice_dealing", {engine::Notice::kBoxName, "Pos1BetChips", "Pos3BetTotal"});
+  untilDecision();
+  ASSERT_TRUE(saveNoticeShown());
+  checkState("save_notice_decision", {engine::Notice::kBoxName, "DealerHand", "HT_Dealer", "Pos1_MainHand",
+                                      "Pos2_MainHand", "Pos3_MainHand", "arrow", "hitBtn", "standBtn"});
+  standUntilNextBetting();
+}
+
+// A round is saved as its hands are settled: the dealer's bust and each seat's result, with
+// their marks, the chips paid and the cards still on the table; then the next betting opens.
+TEST_P(TableLayout, TheSaveNoticeAsAHandSettlesAndTheNextBettingOpens) {
+  open();
+  // Seat 1 a natural, seat 2 hits 16 to a bust, seat 3 stands on 15; the dealer draws to a bust
+  // with six cards (as in the marks' test above).
+  stackShoe(cards("AT72K682T234T"));
+  for (int seat : {1, 2, 3}) bet(seat, {25});
+  deal();
+  untilDecision();
+  press("HitBtnPress");
+  untilDecision();
+  blockSaves();
+  press("StandBtnPress");
+  until([this] { return saveNoticeShown() && named("DealerBustArt") != nullptr; }, "the dealer's bust");
+  checkState("save_notice_dealer_bust",
+             {engine::Notice::kBoxName, "DealerBustArt", "DealerHand", "HT_Dealer"});
+  until([] { return marks() == 2; }, "seat 3's result");
+  ASSERT_TRUE(saveNoticeShown());
+  checkState("save_notice_settled",
+             {engine::Notice::kBoxName, "DealerBustArt", "Pos3_MainHand", "Pos3BetChips"});
+  untilNextBetting();
+  ASSERT_TRUE(saveNoticeShown()) << "five seconds outlast the collection of the cards";
+  checkState("save_notice_next_betting", {engine::Notice::kBoxName, "placeABetNotification", "Pos1BetChips"});
+}
+
+// Closing the settings saves them; the menu they were opened from is open again, then the table.
+TEST_P(TableLayout, TheSaveNoticeAsTheSettingsClose) {
+  open();
+  press("menuBtnPress");
+  press("settingsBtnPress");
+  blockSaves();
+  press("settingsCloseBtnPress");
+  run->frame();
+  ASSERT_TRUE(saveNoticeShown());
+  watch->state = "save_notice_menu";
+  layout.check("save_notice_menu", {engine::Notice::kBoxName, "menuDisplay"});
+  press("menuCloseBtnPress");
+  checkState("save_notice_menu_closed", {engine::Notice::kBoxName, "placeABetNotification", "MenuButton"});
+}
+
+// A practice table saves its set-up as it starts: counting practice opens its first betting with
+// the count and the ramp's suggestion, basic-strategy practice deals its first round at once.
+TEST_P(TableLayout, TheSaveNoticeAsEachPracticeStarts) {
+  blockSaves();
+  openPracticeTable(PlayModeCCTraining);
+  ASSERT_TRUE(saveNoticeShown());
+  checkState(
+      "save_notice_cc_betting",
+      {engine::Notice::kBoxName, "betRampAlertDisplay", "CCTrainingQuickDisplayBox", "TrainingOptionsButton",
+       "StrategyChartButton", "IndexChartButton", "ErrorsButton", "ResetTrainingButton", "HelpButton"});
+}
+
+TEST_P(TableLayout, TheSaveNoticeAsBasicStrategyPracticeDeals) {
+  blockSaves();
+  openPracticeTable(PlayModeBSTraining);
+  untilDecision();
+  ASSERT_TRUE(saveNoticeShown());
+  checkState("save_notice_bs_decision",
+             {engine::Notice::kBoxName, "BSTrainingQuickDisplayBox", "DealerHand", "Pos2_MainHand", "hitBtn",
+              "StrategyChartButton", "ErrorsButton", "ResetTrainingButton"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TableLayout, testing::ValuesIn(testing_support::kLayoutScreens),
+                         testing_support::screenName);
 
 }  // namespace

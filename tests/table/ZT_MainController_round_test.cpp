@@ -76,8 +76,12 @@ TEST_F(Opening, BetSpotsTakeTheChipsOfTheSelectedSeatAndEveryBettingStartsOnSeat
   press("selectBetCircle 3");
   EXPECT_EQ(main().BetPosSelected, 3);
   EXPECT_EQ(audio->played.back(), "switch");
-  const engine::Vec3 spot = named("Pos3BetCircle")->localPosition;
-  EXPECT_EQ(main().arrow->localPosition, (engine::Vec3{spot.x + 7, spot.y + 90, 0}));
+  // In the table's plane, where the spot's anchor puts it.
+  const engine::Object& table = *named("Canvas");
+  const engine::Vec3 spot = table.worldToLocal(named("Pos3BetCircle")->position());
+  const engine::Vec3 arrow = table.worldToLocal(main().arrow->position());
+  EXPECT_NEAR(arrow.x, spot.x + 7, 1e-3f);
+  EXPECT_NEAR(arrow.y, spot.y + 90, 1e-3f);
   press("chipButtonPress 25");
   until([this] { return pressable("betsReadyBtnPress"); }, "the chip lands");
   EXPECT_EQ(chips().Pos3ChipTotal, 25.0f);

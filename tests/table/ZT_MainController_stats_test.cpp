@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -255,6 +256,80 @@ TEST_F(PlayStatistics, BotSeatsCountOnlyTheirSkillsMoneyAndHands) {
     ASSERT_TRUE(saved().playModeStats);
     EXPECT_EQ(counted(*saved().playModeStats), expected);  // the bets reach the file with the next save
   }
+}
+
+TEST_F(PlayStatistics, CountsAtTheLargestIntFromASavedFileStayThere) {
+  // A save file may hold any count; the next hand must not overflow one.
+  constexpr int kMost = std::numeric_limits<int>::max();
+  const std::vector<int PlayModeStats::*> counts = {&PlayModeStats::totalInitialHandsPlayed,
+                                                    &PlayModeStats::totalHandsPlayed,
+                                                    &PlayModeStats::totalRoundsPlayed,
+                                                    &PlayModeStats::totalRoundsSatOut,
+                                                    &PlayModeStats::totalShoesStarted,
+                                                    &PlayModeStats::totalShoesFinished,
+                                                    &PlayModeStats::totalNumSessions,
+                                                    &PlayModeStats::totalChipsFromAds,
+                                                    &PlayModeStats::totalHandsWon,
+                                                    &PlayModeStats::totalHandsLost,
+                                                    &PlayModeStats::totalHandsPush,
+                                                    &PlayModeStats::totalHandsSurrender,
+                                                    &PlayModeStats::totalDouble,
+                                                    &PlayModeStats::totalDoubleWon,
+                                                    &PlayModeStats::totalDoubleLost,
+                                                    &PlayModeStats::totalDoublePush,
+                                                    &PlayModeStats::totalInsuranceTaken,
+                                                    &PlayModeStats::totalInsuranceWon,
+                                                    &PlayModeStats::totalBlackjacks,
+                                                    &PlayModeStats::totalBlackjackPush,
+                                                    &PlayModeStats::totalDealerBlackjack,
+                                                    &PlayModeStats::totalBust,
+                                                    &PlayModeStats::totalDealerBust,
+                                                    &PlayModeStats::totalSplits,
+                                                    &PlayModeStats::totalSplitsOnce,
+                                                    &PlayModeStats::totalSplitsTwice,
+                                                    &PlayModeStats::totalSplitsThree,
+                                                    &PlayModeStats::bot_ploppyHandsPlayed,
+                                                    &PlayModeStats::bot_BSHandsPlayed,
+                                                    &PlayModeStats::bot_CCHandsPlayed};
+  PlayModeStats full;
+  for (int PlayModeStats::*count : counts) full.*count = kMost;
+  AppController::app->playModeStats = full;
+  AppController::app->adsForChips = kMost;
+  openQuietTable();
+  // Every writer once, for the player's seat and a bot's.
+  main().updateShoeTracker(true);
+  main().updateShoeTracker(false);
+  main().updateSessionStats(true);
+  chips().Pos2ChipTotal = 25;
+  main().updateNewBetPlacedStats();
+  shoe().initialHandPlayed(2);
+  for (int before = 0; before < 3; ++before) {
+    player().Pos2NumSplits = before;
+    main().updateHandsPlayed(2);
+  }
+  main().updateDoublesStats(2, 0);
+  for (int result : {ResultWin, ResultLose, ResultPush, ResultBust, ResultSurrender})
+    main().updateHandResultStats(2, 0, result);
+  main().updateDealerBustAndBlackjacks(true);
+  main().updateDealerBustAndBlackjacks(false);
+  main().updateInsuranceStats(2);
+  chips().updateInsuranceWin(2);
+  main().updateStatsBlackjack(2, true);
+  main().updateStatsBlackjack(2, false);
+  for (int skill : {BotSkillPloppy, BotSkillBasicStrategy, BotSkillCardCounter}) {
+    main().Pos3AutoPlay = true;
+    main().Pos3BotSkill = skill;
+    shoe().initialHandPlayed(3);
+    main().updateHandsPlayed(3);
+  }
+  menu().onAdShowComplete(menu()._adUnitId, engine::RewardedVideoService::ShowResult::Completed);
+  for (int PlayModeStats::*count : counts) EXPECT_EQ(stats().*count, kMost);
+  EXPECT_EQ(AppController::app->adsForChips, kMost);
+  // The page's shares of such counts.
+  press("menuBtnPress");
+  press("statisticsBtnPress");
+  EXPECT_EQ(menu().roundsResult->text, "2147483647");
+  EXPECT_EQ(menu().handsBJTotalResult->text, "4294967294 (200%)");
 }
 
 TEST_F(PlayStatistics, EachSplitSeatRoundStandsInItsFinalSplitDepth) {

@@ -210,6 +210,25 @@ INSTANTIATE_TEST_SUITE_P(
                       GestureCase{"TapThenHitButton", 0, 0, 0, 0, false, true, "HitBtnPress", 3, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A press on a control within the touch box's reach (the seat's bet spot here; the action
+// buttons on a smaller screen) is the control's: it neither hits nor holds the next tap.
+TEST_F(SeatTurns, APressOnAControlNearTheHandIsNoGesture) {
+  AppController::app->useGestures = true;
+  openForBetting();
+  stackShoe(cards("T7492"));
+  betAndDeal();
+  untilDecision();
+  run->frame();
+  const engine::Vec3 spot = named("Pos2BetCircle")->position(), box = main().Pos2TouchBox->position();
+  ASSERT_LT(engine::distance(spot, {box.x, box.y, 0}), 300.0f);
+  for (const engine::Vec3 at : {spot, box}) {
+    run->frameWith([&](engine::Input& in) { in.pointerDown({at.x, at.y}); });
+    run->frameWith([&](engine::Input& in) { in.pointerUp({at.x, at.y}); });
+    run->seconds(1.5);
+  }
+  EXPECT_EQ(player().getSize(2, 0), 3) << "only the tap on the hand hits";
+}
+
 TEST_F(SeatTurns, TheDealerHitsSoft17OnlyUnderH17) {
   for (bool h17 : {true, false}) {
     SCOPED_TRACE(h17 ? "H17" : "S17");

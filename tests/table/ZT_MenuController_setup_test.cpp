@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,34 @@ TEST_F(PracticeSetup, ADamagedSavedSetUpOpensOnValuesThePagesAccept) {
   press("CCTrainingSetupNextBtnPress");
   EXPECT_EQ(main().bankroll, 100.0f);
   EXPECT_EQ(shoe().deck.size(), 8u * 52u + 1u);  // eight decks and the cut card
+}
+
+// Limits that are no percentage at all (not a number, infinite, or past any int once shown in
+// percent) open on the defaults like any other limits the page would refuse.
+TEST_F(PracticeSetup, SavedPenetrationLimitsThatAreNoNumberOpenOnTheDefaults) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const struct {
+    const char* what;
+    float minPen, maxPen;
+  } cases[] = {
+      {"minimum not a number", kNaN, 0.86f}, {"maximum not a number", 0.75f, kNaN},
+      {"both not a number", kNaN, kNaN},     {"infinite minimum", -kInf, 0.86f},
+      {"infinite maximum", 0.75f, kInf},     {"past any int", 0.75f, 3e7f},
+      {"far below any int", -3e7f, 0.86f},   {"the lowest maximum", 0.75f, -2.1474836e7f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    CCTrainingSetupOptions options;
+    options.minPen = c.minPen;
+    options.maxPen = c.maxPen;
+    AppController::app->CCTrainingSetupOptions = options;
+    openTable(PlayModeCCTraining);
+    EXPECT_EQ(menu().MinPenInput->text(), "75");
+    EXPECT_EQ(menu().MaxPenInput->text(), "85");
+    EXPECT_EQ(main().tableConditions.penetrationMin, 0.75f);
+    EXPECT_EQ(main().tableConditions.penetrationMax, 0.86f);
+  }
 }
 
 TEST_F(PracticeSetup, TheRulesChooseTheChartOption) {

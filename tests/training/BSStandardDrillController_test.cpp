@@ -482,6 +482,7 @@ TEST_F(BSDrillTest, TheChartViewerShowsTheChartOfTheRulesAndScrollsToEachSection
   }
   press("StrategyChartBtnPress 3");
   EXPECT_TRUE(shown("BSChartLegendDisplay"));
+  EXPECT_EQ(picture("LegendPicture"), kChartLegendPicture) << "the legend of every chart of the app";
   press("legendCloseBtnPress");
   press("strategyChartCloseBtnPress");
   EXPECT_FALSE(shown("strategyChartsDisplay"));

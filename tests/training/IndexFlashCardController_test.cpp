@@ -167,7 +167,7 @@ TEST_F(IndexFlashCardTest, StudyingShowsEachCardFrontThenBackUntilAllAreLearned)
   steps({"click FlashCardFlipPress"});
   EXPECT_EQ(f.FlashCardFrontBackText->text, "Back: 16 vs T");
   EXPECT_EQ(f.FlashCardText->text, "0");
-  EXPECT_EQ(f.FlashCardDescriptionText->text, "True Count of 0 or higher Stand.");
+  EXPECT_EQ(f.FlashCardDescriptionText->text, "True Count of 0 or higher\nStand.");
   // Not learned: the card goes behind the other one.
   steps({"click FlashCardAnswerPress 0"});
   EXPECT_EQ(f.FlashCardText->text, "12 vs 3");
@@ -183,6 +183,34 @@ TEST_F(IndexFlashCardTest, StudyingShowsEachCardFrontThenBackUntilAllAreLearned)
   steps({"click FlashCardsChooseAgainPress", "click optionsOkayPress"});
   EXPECT_EQ(f.flashCards.size(), 2u);
   EXPECT_EQ(f.FlashCardText->text, "16 vs T");
+}
+
+// A card's back gives the count on one line and the play on the next, not run together.
+TEST_F(IndexFlashCardTest, EachBackShowsTheCountAndThePlayOnTwoLines) {
+  const std::vector<std::string> backs{
+      "True Count of +3 or higher\nTake insurance.",
+      "True Count of 0 or higher\nStand.",
+      "True Count of +4 or higher\nStand.",
+      "True Count of +5 or higher\nSplit.",
+      "True Count of +4 or higher\nSplit.",
+      "True Count of +4 or higher\nDouble.",
+      "True Count of +2 or higher\nStand.",
+      "True Count of +3 or higher\nStand.",
+      "True Count of +1 or higher\nDouble. (When dealer Hits on Soft 17 you should always Double).",
+      "True Count of +1 or higher\nDouble.",
+      "True Count of +4 or higher\nDouble.",
+  };
+  openFlashCards();
+  steps({"click optionsOkayPress"});
+  const IndexFlashCardController& f = flashCards();
+  for (std::size_t i = 0; i < backs.size(); ++i) {
+    SCOPED_TRACE(kAllCards[i][0]);
+    ASSERT_EQ(f.FlashCardText->text, kAllCards[i][0]);
+    steps({"click FlashCardFlipPress"});
+    EXPECT_EQ(f.FlashCardDescriptionText->text, backs[i]);
+    steps({"click FlashCardAnswerPress 1"});
+  }
+  EXPECT_EQ(f.FlashCardText->text, "All learned!");
 }
 
 TEST_F(IndexFlashCardTest, NoChosenCardLeavesNothingToStudy) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Scene.h"
+#include "engine/ui/Image.h"
+#include "table/StrategyChartPictures.h"
 #include "training/TrainingMenuFixture.h"
 
 namespace {
@@ -137,7 +140,7 @@ TEST_F(TrainingMenuChartsTest, TheOptionsLastUntilTheSceneLoadsAgain) {
 
 // The chart fills the screen turned a quarter: its width follows the canvas's height and its
 // height the canvas's width, and its centre lands on the screen's, whatever the screen's shape.
-TEST_F(TrainingMenuChartsTest, TheChartIsSizedWithCrossedAxesAndCentredOnTheScreen) {
+TEST_F(TrainingMenuChartsTest, TheChartIsSizedWithCrossedAxesAndCentredOnItsSheet) {
   struct Case {
     int width, height;
     engine::Vec2 canvas;
@@ -156,9 +159,15 @@ TEST_F(TrainingMenuChartsTest, TheChartIsSizedWithCrossedAxesAndCentredOnTheScre
     EXPECT_EQ(m.BSChartDisplay->localPosition, (engine::Vec3{c.canvas.x / 2, c.canvas.y / 2, 0}));
     EXPECT_TRUE(placed(m.ChartOptionsLayout));
     steps({"click ViewChartButtonPress"});
+    // The sheet lies below the screen's centre, leaving the top row to Back and Legend.
+    const engine::Object& sheet = *m.BSChartDisplay->parent();
     const engine::Vec3 centre = m.BSChartDisplay->position();
+    EXPECT_EQ(sheet.size.x, c.canvas.x);
+    EXPECT_EQ(sheet.size.y, c.canvas.y);
+    EXPECT_FLOAT_EQ(centre.x, sheet.position().x);
+    EXPECT_FLOAT_EQ(centre.y, sheet.position().y);
     EXPECT_FLOAT_EQ(centre.x, static_cast<float>(c.width) / 2);
-    EXPECT_FLOAT_EQ(centre.y, static_cast<float>(c.height) / 2);
+    EXPECT_LT(centre.y, static_cast<float>(c.height) / 2);
   }
 }
 
@@ -172,6 +181,8 @@ TEST_F(TrainingMenuChartsTest, TheLegendOpensOverTheChartAndTheViewButtonPutsItA
   EXPECT_TRUE(hiddenAt(m.LegendDisplay, kChartHidden));
   steps({"click ViewLegendButtonPress"});
   EXPECT_TRUE(placed(m.LegendDisplay));
+  // The legend every chart of the app shares, drawn from the same action styles.
+  EXPECT_EQ(engine::require<engine::Image>("LegendImage")->picture, kChartLegendPicture);
   steps({"click LegendCloseButtonPress", "click ViewLegendButtonPress"});
   // Back leaves the legend where it is; the next view puts it away.
   steps({"press BackButton"});

@@ -1,11 +1,15 @@
 // The guides: each button opens its guide on its first page, pages turn by the buttons and by a
-// sideways swipe of more than 80 pixels, and a turn during a page slide is dropped.
+// sideways swipe of more than 80 pixels, a turn during a page slide is dropped, and a page button
+// that has no page to turn to cannot be pressed and is dimmed.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/Scene.h"
+#include "engine/ui/Button.h"
 #include "training/TrainingMenuFixture.h"
 
 namespace {
@@ -25,6 +29,15 @@ class TrainingMenuGuidesTest : public testing_support::TrainingMenuFixture {
     run->frameWith([&](engine::Input& in) { in.pointerUp({liftX, 700}); });
   }
   [[nodiscard]] std::string counter() const { return menu().GuidePages->text; }
+  /// Whether Previous and Next can be pressed; one that cannot is drawn dimmed.
+  static void expectPageButtons(bool previous, bool next) {
+    for (const auto& [name, pressable] :
+         {std::pair{"PreviousPageButton", previous}, {"NextPageButton", next}}) {
+      const auto button = engine::require<engine::Button>(name);
+      EXPECT_EQ(button->interactable, pressable) << name;
+      EXPECT_EQ(button->stateTint(), pressable ? engine::kWhite : engine::Button::kDimmed) << name;
+    }
+  }
   [[nodiscard]] static std::string pageText(int page, int pages) {
     return "Page " + std::to_string(page) + " of " + std::to_string(pages);
   }
@@ -84,24 +97,32 @@ TEST_F(TrainingMenuGuidesTest, EachGuideButtonOpensItsOwnGuideOnItsFirstPage) {
   }
 }
 
-TEST_F(TrainingMenuGuidesTest, PagesTurnToTheLastAndBackAndStopAtBothEnds) {
+TEST_F(TrainingMenuGuidesTest, PagesTurnToTheLastAndBackAndTheButtonsAtTheEndsCannotBePressed) {
   openCountingGuide();
   const int pages = static_cast<int>(menu().guideList.size());
+  expectPageButtons(false, true);
   for (int page = 2; page <= pages; ++page) {
     steps({"click NextPagePress"});
     EXPECT_EQ(counter(), pageText(page, pages));
+    expectPageButtons(true, page < pages);
     finishSlide();
   }
-  steps({"click NextPagePress"});
+  EXPECT_FALSE(step("click NextPagePress")) << "Next on the last page cannot be pressed";
+  // A swipe still reaches the handler: it turns nothing and sets the counter again.
+  menu().GuidePages->text = "";
+  menu().NextPagePress();
   EXPECT_EQ(counter(), pageText(pages, pages));
   EXPECT_EQ(menu().currPage, pages - 1);
   EXPECT_FALSE(menu().pageTransitioning) << "no slide past the last page";
   for (int page = pages - 1; page >= 1; --page) {
     steps({"click PreviousPagePress"});
     EXPECT_EQ(counter(), pageText(page, pages));
+    expectPageButtons(page > 1, true);
     finishSlide();
   }
-  steps({"click PreviousPagePress"});
+  EXPECT_FALSE(step("click PreviousPagePress")) << "Previous on the first page cannot be pressed";
+  menu().GuidePages->text = "";
+  menu().PreviousPagePress();
   EXPECT_EQ(counter(), pageText(1, pages));
   EXPECT_EQ(audio->played, Strings(static_cast<std::size_t>(2 * (pages - 1)), "pageturn"));
 }
@@ -155,6 +176,7 @@ TEST_F(TrainingMenuGuidesTest, AGuideOpensAgainOnItsFirstPage) {
   const TrainingMenuController& m = menu();
   EXPECT_EQ(m.currPage, 0);
   EXPECT_EQ(counter(), pageText(1, static_cast<int>(m.guideList.size())));
+  expectPageButtons(false, true);
   EXPECT_EQ(m.guideList[0]->localPosition.x, 0.0f);
   for (std::size_t i = 1; i < m.guideList.size(); ++i) EXPECT_EQ(m.guideList[i]->localPosition.x, 1100.0f);
 }
@@ -189,6 +211,7 @@ TEST_F(TrainingMenuGuidesTest, AOnePageGuideHasNowhereToTurn) {
   m.showGuideLayout(true);
   EXPECT_EQ(m.GuideName->text, "Guide: Index Charts");
   EXPECT_EQ(counter(), "Page 1 of 1");
+  expectPageButtons(false, false);
   m.GuidePages->text = "";
   m.NextPagePress();
   EXPECT_EQ(counter(), "Page 1 of 1");

@@ -176,3 +176,77 @@ TEST(PlayAShoeDecisionsTest, TwoCardHandsDecidedByTheChartAreTallied) {
     EXPECT_EQ(tally.pairsDealt, expected.pairsDealt) << c.hand;
   }
 }
+
+TEST(PlayAShoeDecisionsTest, TheEngineDecidesFromItsTableAsTheRulesDo) {
+  // Every hand a decision meets (two cards, or three and four cards up to 20), every up-card,
+  // split count and a spread of true counts, under rule sets that reach every index play and
+  // every chart code, an edited chart among them.
+  SimStrategyChart edited = SimStrategyChart::GenerateStrategyLists(false, false, false, false, true);
+  const ActionCode codes[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11};
+  int next = 0;
+  for (auto& row : edited.hardBSList) {
+    for (auto& cell : row) cell = codes[next++ % 11];
+  }
+  for (auto& row : edited.pairBSList) {
+    for (auto& cell : row) cell = codes[next++ % 11];
+  }
+  for (auto& row : edited.softBSList) {
+    for (auto& cell : row) cell = codes[next++ % 11];
+  }
+  std::vector<ShoeSettings> ruleSets;
+  for (const Rules& r :
+       {Rules{}, Rules{.surrender = true}, Rules{.surrender = true, .h17 = false},
+        Rules{.das = false, .doubleAllowed = 1}, Rules{.doubleAllowed = 2, .indexes = false}}) {
+    ruleSets.push_back(settingsFor(r));
+  }
+  ruleSets[3].numSplitsAllowed = 1;
+  ShoeSettings custom = settingsFor({.surrender = true, .das = false});
+  custom.chart = edited;
+  custom.numSplitsAllowed = 2;
+  ruleSets.push_back(custom);
+
+  std::vector<SimHand> hands;
+  for (int a = 2; a <= 11; ++a) {
+    for (int b = 2; b <= 11; ++b) {
+      SimHand two;
+      two.push(a);
+      two.push(b);
+      hands.push_back(two);
+      for (int c = 2; c <= 11; ++c) {
+        SimHand three = two;
+        three.push(c);
+        if (three.value() <= 20) hands.push_back(three);
+        for (int d = 2; d <= 11; d += 3) {
+          SimHand four = three;
+          four.push(d);
+          if (three.value() <= 20 && four.value() <= 20) hands.push_back(four);
+        }
+      }
+    }
+  }
+  for (const ShoeSettings& s : ruleSets) {
+    PlayAShoe engine(s, 1, 1);
+    PlayAShoe::HandsDealt expected;
+    int mismatches = 0;
+    for (const SimHand& hand : hands) {
+      for (int up = 2; up <= 11; ++up) {
+        for (int numSplits = 0; numSplits <= 3; ++numSplits) {
+          for (int trueCount = -4; trueCount <= 6; trueCount += (trueCount >= -3 && trueCount < 5) ? 1 : 2) {
+            const ActionCode rules = PlayAShoe::decide(s, hand, up, trueCount, numSplits, &expected);
+            const ActionCode table = engine.tableDecision(hand, up, trueCount, numSplits);
+            if (rules != table && ++mismatches <= 5) {
+              ADD_FAILURE() << "hand of " << hand.size() << " cards, " << hand.value() << " against " << up
+                            << " at " << trueCount << " after " << numSplits << " splits: " << table
+                            << " for " << rules;
+            }
+          }
+        }
+      }
+    }
+    EXPECT_EQ(mismatches, 0);
+    const PlayAShoe::HandsDealt tallied = engine.getHandsDealt();
+    EXPECT_EQ(tallied.hardsDealt, expected.hardsDealt);
+    EXPECT_EQ(tallied.softsDealt, expected.softsDealt);
+    EXPECT_EQ(tallied.pairsDealt, expected.pairsDealt);
+  }
+}

@@ -1,7 +1,8 @@
 #pragma once
-// How every chart picture and legend shows a strategy action: one letter and one colour per
-// action, and the words a legend gives it. The basic-strategy charts, the index charts and the
-// scenes' legends all take them from here, so an action looks the same wherever it is shown.
+// How every chart and legend shows a strategy action: one letter and one colour per action, and
+// the words a legend gives it. The basic-strategy and index chart pictures, the scenes' legends
+// and the simulator's chart editor all take them from here, so an action looks the same
+// wherever it is shown. It lives in core so that every scene's code may use it.
 
 #include <array>
 
@@ -26,6 +27,10 @@ inline constexpr std::array<ChartActionStyle, 8> kChartActionStyles{{
     {"Rs", "Surrender, else stand", {0.90f, 0.58f, 0.82f, 1}},
     {"Rp", "Surrender, else split", {0.98f, 0.62f, 0.30f, 1}},
 }};
+
+/// Insurance, the index play that is no action of a hand: the index charts show it as "I" in a
+/// colour of its own.
+inline constexpr ChartActionStyle kInsuranceStyle{"I", "Take insurance", {0.36f, 0.78f, 0.74f, 1}};
 
 /// The letters' ink on every action colour.
 inline constexpr engine::Color kChartActionInk{0.08f, 0.08f, 0.10f, 1};
