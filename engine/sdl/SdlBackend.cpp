@@ -15,9 +15,21 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlShell.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine::sdl {
 namespace {
 constexpr Micros kFrameMicros = 1000000 / 60;
+// The allocator keeps the pages a scene freed (old textures' pixels, paintings taken) for reuse;
+// a phone's budget wants them back once the screen is still.
+void givePagesBack() {
+#ifdef __GLIBC__
+  (void)malloc_trim(0);
+#endif
+}
+
 // The longest the window's loop rests while nothing on screen changes. Input, timed routines and
 // animations wake it at once; this bound is for frame steps that read clocks (a countdown label,
 // a flag raised by a worker thread), which wake nothing, and keeps them a tenth of a second late
@@ -154,9 +166,15 @@ void Backend::Impl::start() {
     log::info(std::string("Drawing with SDL's ") + about.name + " renderer");
   updateScreenSize();
   fonts = std::make_unique<FontLibrary>(options.fontDirectory);
-  scene = std::make_unique<SceneRenderer>(
-      renderer, *fonts, std::move(preparer), pictureCache,
-      TextureBudgets{options.pictureTextureBudget, options.textTextureBudget});
+  // Kept textures in proportion to the screen, about what two or three scenes draw; on a small
+  // screen no less than the next scenes' paintings ahead take.
+  const auto screenBytes = static_cast<std::uint64_t>(info.screenWidth) * info.screenHeight * 4;
+  const auto orInProportion = [screenBytes](std::uint64_t set, std::uint64_t least, std::uint64_t tenths) {
+    return set ? set : std::max(least, screenBytes * tenths / 10);
+  };
+  const TextureBudgets budgets{orInProportion(options.pictureTextureBudget, 16ull << 20, 14),
+                               orInProportion(options.textTextureBudget, 4ull << 20, 4)};
+  scene = std::make_unique<SceneRenderer>(renderer, *fonts, std::move(preparer), pictureCache, budgets);
 }
 
 // The painters start before SDL does, so that the first scene's paintings are read back from
@@ -371,7 +389,7 @@ void Backend::runLoop(int frames, FrameTimes* times) {
   // part of the launch rather than in a frame.
   if (m.renderer && m.scene) (void)m.render(false);
   Micros last = nowMicros() - kFrameMicros;
-  bool rested = false;
+  bool rested = false, wasStill = false;
   for (int made = 0; !engine.quitRequested() && (frames < 0 || made < frames); ++made) {
     const Micros begun = nowMicros();
     engine.input.beginFrame();
@@ -404,8 +422,10 @@ void Backend::runLoop(int frames, FrameTimes* times) {
     if (moving) {
       if (left > 0) SDL_Delay(static_cast<Uint32>((left + 999) / 1000));
     } else {
+      if (!wasStill) givePagesBack();
       m.rest(std::max(left, engine.restBefore(kLongestRestMicros)));
     }
+    wasStill = !moving;
   }
 }
 

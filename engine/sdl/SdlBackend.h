@@ -37,8 +37,9 @@ struct Options {
   std::string pictureCacheDirectory{};
   std::uint64_t pictureCacheBytes = 64ull << 20;
   /// Bytes of picture and of text textures kept beyond those a frame draws: the least recently
-  /// drawn go past them.
-  std::uint64_t pictureTextureBudget = 40ull << 20, textTextureBudget = 12ull << 20;
+  /// drawn go past them. 0 keeps them in proportion to the screen (1.4 and 0.4 screens' pixels, at least 16
+  /// and 4 MB).
+  std::uint64_t pictureTextureBudget = 0, textTextureBudget = 0;
 };
 
 class Backend {
