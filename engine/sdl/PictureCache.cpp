@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/sdl/Fingerprint.h"
 
 namespace engine::sdl {
 namespace fs = std::filesystem;
@@ -20,10 +21,10 @@ constexpr std::uint32_t kFormat = 1;
 constexpr const char* kSuffix = ".paint";
 constexpr std::uint64_t kLongestNote = 1 << 20;
 
-std::uint64_t fnv(const void* data, std::size_t n, std::uint64_t hash = 14695981039346656037ull) {
-  const auto* p = static_cast<const unsigned char*>(data);
-  for (std::size_t i = 0; i < n; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
-  return hash;
+std::uint64_t fnv(const void* data, std::size_t n) {
+  Fingerprint f;
+  f.add(data, n);
+  return f.value();
 }
 
 class Writer {
@@ -180,10 +181,13 @@ PictureCache::PictureCache(fs::path folder, std::string drawingVersion, std::uin
     : folder_(std::move(folder)), version_(std::move(drawingVersion)), maxBytes_(maxBytes) {}
 
 fs::path PictureCache::fileOf(const PaintingKey& key) const {
-  std::uint64_t hash = fnv(version_.data(), version_.size());
-  hash = fnv(key.name.data(), key.name.size(), fnv("\0", 1, hash));
-  hash = fnv(&key.fingerprint, sizeof key.fingerprint, hash);
-  hash = fnv(&key.power, sizeof key.power, hash);
+  Fingerprint f;
+  f.add(version_.data(), version_.size());
+  f.add('\0');
+  f.add(key.name.data(), key.name.size());
+  f.add(key.fingerprint);
+  f.add(key.power);
+  const std::uint64_t hash = f.value();
   char name[32];
   std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(hash));
   return folder_ / (std::string(name) + kSuffix);

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Picture.h"
 #include "engine/World.h"
+#include "engine/sdl/Fingerprint.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -36,22 +37,9 @@ std::uint8_t byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 
 Color times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-class Fingerprint {
- public:
-  void add(const void* data, std::size_t n) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
-  }
-  void add(float v) { add(&v, sizeof v); }
-  void add(int v) { add(&v, sizeof v); }
-  void add(Color c) {
-    for (float v : {c.r, c.g, c.b, c.a}) add(v);
-  }
-  [[nodiscard]] std::uint64_t value() const { return hash_; }
-
- private:
-  std::uint64_t hash_ = 14695981039346656037ull;
-};
+void add(Fingerprint& f, Color c) {
+  for (float v : {c.r, c.g, c.b, c.a}) f.add(v);
+}
 
 // Pictures may be registered again under the same name (charts that follow the rules), so
 // textures are checked against what the library holds now.
@@ -61,8 +49,8 @@ std::uint64_t fingerprintOf(const PictureSpec& spec) {
   f.add(spec.height);
   for (const Shape& s : spec.shapes) {
     f.add(static_cast<int>(s.kind));
-    f.add(s.color);
-    f.add(s.color2);
+    add(f, s.color);
+    add(f, s.color2);
     for (float v : {s.x, s.y, s.w, s.h, s.radius, s.size}) f.add(v);
     for (Vec2 p : s.points) f.add(p.x), f.add(p.y);
     f.add(s.text.data(), s.text.size());
