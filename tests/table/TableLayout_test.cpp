@@ -41,6 +41,7 @@
 #include "core/ChartActionStyle.h"
 #include "core/cards/BasicStrategyChart.h"
 #include "engine/Notice.h"
+#include "engine/Random.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SdlBackend.h"
 #include "engine/ui/Image.h"
@@ -1353,6 +1354,10 @@ TEST_P(TableLayout, TheSaveNoticeAsEachPracticeStarts) {
 }
 
 TEST_P(TableLayout, TheSaveNoticeAsBasicStrategyPracticeDeals) {
+  // The practice shuffles and deals as it opens, before a shoe can be stacked, so a fixed draw
+  // gives a first round that asks for a decision while the notice shows. A first round with a
+  // blackjack asks for none, and the next round's decision comes after the notice's 5 s.
+  engine::random::seed(3);
   blockSaves();
   openPracticeTable(PlayModeBSTraining);
   untilDecision();
