@@ -92,7 +92,9 @@ class SdlBackendTest : public testing_support::EngineFixture {
     return image.at(static_cast<int>(x), image.height - 1 - static_cast<int>(y)) & 0xffffffu;
   }
 
-  const std::string dir = std::string(BJT_TEST_OUTPUT_DIR) + "/sdl";
+  // A folder per test: tests run side by side, and several write a screenshot of one name.
+  const std::string dir = std::string(BJT_TEST_OUTPUT_DIR) + "/sdl/" +
+                          testing::UnitTest::GetInstance()->current_test_info()->name();
 };
 
 TEST_F(SdlBackendTest, AScreenshotShowsPicturesTheRightWayUpRoundAndTurned) {
